@@ -1,0 +1,31 @@
+# velmora_add_test(NAME name SOURCES files... LIBS targets...)
+# Builds one GoogleTest program and registers each of its tests with CTest.
+include(GoogleTest)
+
+function(velmora_add_test)
+    cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
+    add_executable(${ARG_NAME} ${ARG_SOURCES})
+    target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_compile_definitions(${ARG_NAME} PRIVATE
+        VELMORA_DATA_DIR="${VELMORA_DATA_DIR}"
+        VELMORA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
+    gtest_discover_tests(${ARG_NAME}
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+        DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# velmora_add_library(NAME name DIR folder [DEPS targets...] [QT])
+# One static library from every .cpp directly inside a source folder.
+function(velmora_add_library)
+    cmake_parse_arguments(ARG "" "NAME;DIR" "DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+    if(sources)
+        add_library(${ARG_NAME} STATIC ${sources})
+        target_include_directories(${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+        target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPS})
+    else()
+        add_library(${ARG_NAME} INTERFACE)
+        target_include_directories(${ARG_NAME} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+        target_link_libraries(${ARG_NAME} INTERFACE ${ARG_DEPS})
+    endif()
+endfunction()
