@@ -1,0 +1,113 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/ChartRecord.h"
+
+namespace velmora {
+
+// Index key of one chart: 22 bytes of upper-cased "name firstName remark" text (zero-filled
+// when shorter), then the record number as int32 little-endian. Keys sort by unsigned bytes,
+// so equal texts fall in the order of the record number's least significant byte first.
+constexpr size_t kChartKeyTextSize = 22;
+constexpr size_t kChartKeySize = 26;
+using ChartKey = std::array<unsigned char, kChartKeySize>;
+
+// The index file: count, limit and delta (int16 each), then per chart a length byte (26) and
+// the key, then a duplicates byte (1: equal key texts allowed).
+constexpr size_t kIndexHeaderSize = 6;
+constexpr size_t kIndexEntrySize = 1 + kChartKeySize;
+constexpr size_t kIndexTrailerSize = 1;
+// The index counts its entries in an int16, so a chart file holds at most this many charts.
+constexpr int kMaxCharts = 32767;
+
+// Place numbers of the chart file's failures, shown with the file's name.
+constexpr int kChartFileOpenPlace = 701;
+constexpr int kChartFileReadPlace = 702;
+constexpr int kChartFileWritePlace = 703;
+constexpr int kChartFileTruncatePlace = 704;
+constexpr int kChartIndexWritePlace = 705;
+
+// Appending to a chart file that already holds kMaxCharts charts.
+class ChartFileFull : public std::runtime_error {
+public:
+    ChartFileFull() : std::runtime_error("The chart file is full (32767 charts).") {}
+};
+
+// The chart file ("<chartFileName>.40e", headerless 382-byte records) and its sorted index
+// ("<chartFileName>.idx"). Index positions count from 0 in key order.
+//
+// The chart file is the user's data and the index only a sorted view of it: an index that is
+// missing, damaged or out of step is rebuilt from the records, and it is written to disk
+// (temporary file, then rename) after every change, so it never lags the records.
+// Read and write failures on the chart file throw FileError; nothing is changed in memory
+// when a write fails.
+class ChartFile {
+public:
+    // Opens the chart file, creating it empty when it does not exist; throws FileError when it
+    // exists but cannot be opened (read-only medium, missing directory, no permission).
+    // dateOrder is the date order used for the names of charts saved without a name.
+    ChartFile(const std::string& chartFileName, int16_t dateOrder);
+    ~ChartFile();
+    ChartFile(const ChartFile&) = delete;
+    ChartFile& operator=(const ChartFile&) = delete;
+
+    // The record at index position i, read from the file; it becomes the current record.
+    ChartRecord ReadChart(int position);
+    // Removes the chart: the last record moves into its place and the file loses one record.
+    void DeleteChart(int position);
+    // Overwrites the chart at index position i and re-keys it.
+    void ReplaceChart(int position, const ChartRecord& record);
+    // Writes the record at the end of the file and adds its key. A record without a name is
+    // named after its birth date and time first (the caller's record is changed too).
+    void AppendChart(ChartRecord& record);
+    // The index position where the record's key (with the current record number) is or would
+    // be inserted; with equal keys, the first of them.
+    int FindChart(const ChartRecord& record) const;
+    // The key of a record under the current record number.
+    ChartKey MakeKey(const ChartRecord& record) const;
+    static ChartKey MakeKey(const ChartRecord& record, int32_t recordNumber);
+    // Rebuilds the index from the records of the chart file.
+    void RebuildIndex();
+
+    // The chooser's lines: the first 22 characters of every key, in index order.
+    std::vector<std::string> ChooserEntries() const;
+
+    int Count() const { return static_cast<int>(index_.size()); }
+    int RecordCount() const { return recordCount_; }
+    int currentRecord() const { return currentRecord_; }
+    bool indexChanged() const { return indexChanged_; }
+    const std::vector<ChartKey>& index() const { return index_; }
+    const std::string& chartPath() const { return chartPath_; }
+    const std::string& indexPath() const { return indexPath_; }
+
+    static int32_t RecordNumberOf(const ChartKey& key);
+
+private:
+    void OpenIndex();
+    bool LoadIndex(const std::string& bytes);
+    void InsertKey(const ChartKey& key);
+    void SaveIndex();
+    std::string EncodeIndex() const;
+    void ReadRecordBytes(int32_t recordNumber, unsigned char* out) const;
+    void WriteRecordBytes(int32_t recordNumber, const unsigned char* bytes);
+    int32_t RecordNumberAt(int position) const;
+
+    std::string chartPath_;
+    std::string indexPath_;
+    int16_t dateOrder_{0};
+    int fd_{-1};
+    int recordCount_{0};  // whole records in the chart file; trailing partial bytes not counted
+    std::vector<ChartKey> index_;
+    int limit_{30};  // capacity of the old in-memory list, kept for the index file
+    int delta_{10};  // its growth step
+    bool indexChanged_{false};
+    int currentRecord_{0};
+};
+
+}  // namespace velmora
