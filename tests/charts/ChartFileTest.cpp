@@ -220,6 +220,20 @@ TEST_F(ChartFileTest, TrailingPartialRecordIsKeptAndNotCounted) {
     EXPECT_EQ(FileBytes(ChartPath()), before);
 }
 
+TEST_F(ChartFileTest, RefusesToGrowBeyondWhatTheIndexCanCount) {
+    const ChartRecordBytes bytes = EncodeChartRecord(Chart("Same"));
+    {
+        std::ofstream out(ChartPath(), std::ios::binary);
+        for (int i = 0; i < kMaxCharts; ++i)
+            out.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+    ChartFile file(base_, 0);
+    EXPECT_EQ(file.Count(), kMaxCharts);
+    ChartRecord record = Chart("One more");
+    EXPECT_THROW(file.AppendChart(record), ChartFileFull);
+    EXPECT_EQ(fs::file_size(ChartPath()), kMaxCharts * kChartRecordSize);
+}
+
 TEST_F(ChartFileTest, OpeningSomethingThatIsNoFileFailsClearly) {
     fs::create_directories(ChartPath());
     try {
