@@ -1,0 +1,55 @@
+#pragma once
+
+namespace velmora {
+
+// Geocentric rectangular position of the Sun in AU; z is always 0 (the Sun stays on the
+// ecliptic of the date).
+struct SunVector {
+    double x{0.0};
+    double y{0.0};
+    double z{0.0};
+};
+
+// One body on a Keplerian orbit, made for one instant and thrown away after one longitude.
+// Angles are in radians, distances in AU. The Sun is computed by this base class itself: its
+// elements describe the Sun's apparent orbit around the Earth.
+class OrbitBody {
+public:
+    explicit OrbitBody(double t) : t(t) {}
+    virtual ~OrbitBody() = default;
+
+    // Fills node, a, perihelion, inclination, eccentricity and meanAnomaly from t.
+    virtual void SetElements() {}
+    // From the solved orbit and the Sun's geocentric vector: fills x, y, z (geocentric
+    // ecliptic) and returns the heliocentric longitude in [0, 2pi).
+    virtual double ToGeocentric(const SunVector& sun);
+    // Geocentric longitude from x and y, radians (not reduced).
+    virtual double GeocentricLongitude() const;
+    // Empirical correction of the geocentric longitude; none by default.
+    virtual void CorrectLongitude(double& /*longitude*/) const {}
+
+    // Fills trueAnomaly and radius by Kepler's equation, always exactly 12 iterations.
+    void SolveKepler();
+
+    double t{0.0};             // Julian centuries from 2000 January 1, 12h UT
+    double node{0.0};          // longitude of the ascending node
+    double a{0.0};             // semi-major axis, AU
+    double perihelion{0.0};    // longitude of the perihelion (perigee for the Sun)
+    double inclination{0.0};
+    double eccentricity{0.0};
+    double meanAnomaly{0.0};
+    double trueAnomaly{0.0};
+    double radius{0.0};        // heliocentric distance, AU (geocentric for the Sun)
+    double x{0.0};
+    double y{0.0};
+    double z{0.0};
+};
+
+// The Sun at T: its tropical longitude in degrees, [0, 360), and its geocentric vector.
+double SunLongitude(double t, SunVector& sun);
+
+// A planet's tropical longitude in degrees, [0, 360): elements, orbit, geocentric position
+// with the Sun's vector of the same instant, correction, reduction.
+double PlanetLongitude(OrbitBody& body, const SunVector& sun);
+
+}  // namespace velmora
