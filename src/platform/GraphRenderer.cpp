@@ -1,0 +1,139 @@
+#include "platform/GraphRenderer.h"
+
+#include <QBuffer>
+#include <QMimeData>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include "platform/ColorMapping.h"
+#include "platform/PainterCanvas.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kClipboardSide = 1000;
+
+void PaintWith(QPainter& painter, const GraphPicture& graph, QSize size, GraphFit fit) {
+    PaintGraph(painter, graph, size, MappingFor(fit, size));
+}
+
+bool WriteFile(const QByteArray& bytes, const QString& path, QString* error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+DeviceMapping MappingFor(GraphFit fit, QSize size) {
+    return fit == GraphFit::kSquare ? SquareMapping(size.width(), size.height())
+                                    : StretchedMapping(size.width(), size.height());
+}
+
+void PaintGraph(QPainter& painter, const GraphPicture& graph, QSize size,
+                const DeviceMapping& mapping) {
+    painter.fillRect(QRect(QPoint(0, 0), size), ColorFromRef(graph.background));
+    if (!graph.items) return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    PainterCanvas canvas(painter);
+    graph.items->Draw(canvas, mapping, graph.background, graph.textColor);
+}
+
+QImage RenderGraphImage(const GraphPicture& graph, QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    PaintWith(painter, graph, size, graph.fit);
+    painter.end();
+    return image;
+}
+
+QByteArray RenderGraphSvg(const GraphPicture& graph, QSize size) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setTitle(QStringLiteral("Velmora graph"));
+    QPainter painter(&generator);
+    PaintWith(painter, graph, size, graph.fit);
+    painter.end();
+    return bytes;
+}
+
+QByteArray RenderGraphPdf(const GraphPicture& graph, QSize size) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    // One device unit per point, so the page is exactly the requested size.
+    writer.setResolution(72);
+    writer.setPageSize(QPageSize(QSizeF(size), QPageSize::Point));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setTitle(QStringLiteral("Velmora graph"));
+    QPainter painter(&writer);
+    PaintWith(painter, graph, size, graph.fit);
+    painter.end();
+    return bytes;
+}
+
+bool SaveGraphPng(const GraphPicture& graph, QSize size, const QString& path, QString* error) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!RenderGraphImage(graph, size).save(&buffer, "PNG")) {
+        if (error) *error = QStringLiteral("The image could not be encoded.");
+        return false;
+    }
+    return WriteFile(bytes, path, error);
+}
+
+bool SaveGraphSvg(const GraphPicture& graph, QSize size, const QString& path, QString* error) {
+    return WriteFile(RenderGraphSvg(graph, size), path, error);
+}
+
+bool SaveGraphPdf(const GraphPicture& graph, QSize size, const QString& path, QString* error) {
+    return WriteFile(RenderGraphPdf(graph, size), path, error);
+}
+
+QMimeData* GraphClipboardData(const GraphPicture& graph) {
+    const QSize side(kClipboardSide, kClipboardSide);
+    auto* data = new QMimeData;
+
+    QByteArray svg;
+    {
+        QBuffer buffer(&svg);
+        buffer.open(QIODevice::WriteOnly);
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setSize(side);
+        generator.setViewBox(QRect(QPoint(0, 0), side));
+        QPainter painter(&generator);
+        PaintGraph(painter, graph, side, ClipboardMapping());
+    }
+    data->setData(QStringLiteral("image/svg+xml"), svg);
+
+    QImage image(side, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&image);
+        PaintGraph(painter, graph, side, ClipboardMapping());
+    }
+    data->setImageData(image);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    data->setData(QStringLiteral("image/png"), png);
+    return data;
+}
+
+}  // namespace velmora
