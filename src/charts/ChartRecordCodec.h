@@ -36,7 +36,7 @@ constexpr size_t kLatitudeOffset = 150;
 constexpr size_t kCalcOffset = 158;
 constexpr size_t kChartCalcSize = 224;
 constexpr size_t kSiderealTimeOffset = kCalcOffset;
-constexpr size_t kPointOffset = 166;     // point 1 (8 bytes each, PointId 1..24)
+constexpr size_t kPointOffset = 166;       // point 1 (8 bytes each, PointId 1..24)
 constexpr size_t kRetrogradeOffset = 358;  // retrograde 1 (2 bytes each, PointId 1..12)
 
 // Offset of point[p], PointId p in 1..24.

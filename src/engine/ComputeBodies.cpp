@@ -17,15 +17,24 @@ double LongitudeOf(double t, const SunVector& sun) {
 
 double PlanetLongitudeOf(int pointId, double t, const SunVector& sun) {
     switch (pointId) {
-        case 3: return LongitudeOf<MercuryBody>(t, sun);
-        case 4: return LongitudeOf<VenusBody>(t, sun);
-        case 5: return LongitudeOf<MarsBody>(t, sun);
-        case 6: return LongitudeOf<JupiterBody>(t, sun);
-        case 7: return LongitudeOf<SaturnBody>(t, sun);
-        case 8: return LongitudeOf<UranusBody>(t, sun);
-        case 9: return LongitudeOf<NeptuneBody>(t, sun);
-        case 10: return LongitudeOf<PlutoBody>(t, sun);
-        default: return 0.0;
+        case 3:
+            return LongitudeOf<MercuryBody>(t, sun);
+        case 4:
+            return LongitudeOf<VenusBody>(t, sun);
+        case 5:
+            return LongitudeOf<MarsBody>(t, sun);
+        case 6:
+            return LongitudeOf<JupiterBody>(t, sun);
+        case 7:
+            return LongitudeOf<SaturnBody>(t, sun);
+        case 8:
+            return LongitudeOf<UranusBody>(t, sun);
+        case 9:
+            return LongitudeOf<NeptuneBody>(t, sun);
+        case 10:
+            return LongitudeOf<PlutoBody>(t, sun);
+        default:
+            return 0.0;
     }
 }
 

@@ -18,10 +18,10 @@ double ToDegrees(double radians) { return radians * 180.0 / kPi; }
 
 MoonBody::MoonBody(double t) : OrbitBody(t) {
     const double t2 = t * t;
-    const double d = 5.19846674 + 7771.37715 * t - 0.0000285 * t2;    // mean elongation
-    const double f = 1.62790523 + 8433.46616 * t - 0.0000594 * t2;    // argument of latitude
-    const double m = 6.24006001 + 628.303111 * t;                      // Sun's mean anomaly
-    const double mm = 2.3555559 + 8328.69143 * t + 0.0001569 * t2;     // Moon's mean anomaly
+    const double d = 5.19846674 + 7771.37715 * t - 0.0000285 * t2;  // mean elongation
+    const double f = 1.62790523 + 8433.46616 * t - 0.0000594 * t2;  // argument of latitude
+    const double m = 6.24006001 + 628.303111 * t;                   // Sun's mean anomaly
+    const double mm = 2.3555559 + 8328.69143 * t + 0.0001569 * t2;  // Moon's mean anomaly
     const double meanLongitude = 3.8103444 + 8399.70911 * t - 0.0000232 * t2;
 
     // The terms are added one by one in this order.

@@ -31,15 +31,15 @@ public:
     // Fills trueAnomaly and radius by Kepler's equation, always exactly 12 iterations.
     void SolveKepler();
 
-    double t{0.0};             // Julian centuries from 2000 January 1, 12h UT
-    double node{0.0};          // longitude of the ascending node
-    double a{0.0};             // semi-major axis, AU
-    double perihelion{0.0};    // longitude of the perihelion (perigee for the Sun)
+    double t{0.0};           // Julian centuries from 2000 January 1, 12h UT
+    double node{0.0};        // longitude of the ascending node
+    double a{0.0};           // semi-major axis, AU
+    double perihelion{0.0};  // longitude of the perihelion (perigee for the Sun)
     double inclination{0.0};
     double eccentricity{0.0};
     double meanAnomaly{0.0};
     double trueAnomaly{0.0};
-    double radius{0.0};        // heliocentric distance, AU (geocentric for the Sun)
+    double radius{0.0};  // heliocentric distance, AU (geocentric for the Sun)
     double x{0.0};
     double y{0.0};
     double z{0.0};

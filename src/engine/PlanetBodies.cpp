@@ -61,8 +61,7 @@ void JupiterBody::SetElements() {
     const double cosG = std::cos(g1);
     a += 0.000263 * cosG;
     eccentricity += 0.000361 * sinG + 0.000129 * cosG;
-    const double shift =
-        PerihelionShift(0.000122176 * sinG - 0.000349065 * cosG, eccentricity);
+    const double shift = PerihelionShift(0.000122176 * sinG - 0.000349065 * cosG, eccentricity);
     perihelion += shift;
     meanAnomaly += 0.005784021 * sinG - shift;
 }
@@ -144,8 +143,8 @@ void NeptuneBody::SetElements() {
 
 void NeptuneBody::CorrectLongitude(double& longitude) const {
     if (t > -1.0 && t < 0.0) {
-        SubtractDegrees(longitude, 0.28 + 0.31 * std::cos((t + 0.12) * kPi / 0.58) * (t - 0.93) -
-                                       0.31 * t * t);
+        SubtractDegrees(
+            longitude, 0.28 + 0.31 * std::cos((t + 0.12) * kPi / 0.58) * (t - 0.93) - 0.31 * t * t);
     }
 }
 

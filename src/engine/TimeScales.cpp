@@ -34,9 +34,7 @@ Real Reduce360(Real x) {
 
 }  // namespace
 
-bool IsLeapYear(int32_t year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
+bool IsLeapYear(int32_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 double JulianCenturies(DateTimeBlock& time, double utHours, double& julianDay) {
     const int32_t year = static_cast<uint16_t>(time.year);

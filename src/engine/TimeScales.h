@@ -41,8 +41,8 @@ float DegreesInSign(float longitude);
 double ToDegMin(float value);
 
 struct SplitLongitudeResult {
-    int16_t sign{1};          // 1..12
-    float degreesInSign{0};   // d.mm form
+    int16_t sign{1};         // 1..12
+    float degreesInSign{0};  // d.mm form
 };
 SplitLongitudeResult SplitLongitude(float longitude);
 

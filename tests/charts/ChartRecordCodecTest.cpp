@@ -1,10 +1,9 @@
-#include "charts/ChartRecordCodec.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <random>
 
+#include "charts/ChartRecordCodec.h"
 #include "engine/text/LittleEndian.h"
 
 namespace velmora {

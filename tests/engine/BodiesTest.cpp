@@ -14,8 +14,8 @@ namespace {
 
 TEST(BodiesTest, LongitudesAtTheEpoch) {
     // The worked chart of 2000 January 1, 12h UT (T = 0), rounded to 0.01 degree.
-    const double expected[13] = {0,      280.38, 223.32, 271.91, 241.58, 327.97, 25.32,
-                                 40.35,  314.83, 303.19, 251.63, 263.35, 123.90};
+    const double expected[13] = {0,     280.38, 223.32, 271.91, 241.58, 327.97, 25.32,
+                                 40.35, 314.83, 303.19, 251.63, 263.35, 123.90};
     ChartRecord record;
     ComputeBodies(0.0, record);
     for (int p = 1; p <= 12; ++p) {

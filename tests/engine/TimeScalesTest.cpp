@@ -1,10 +1,10 @@
-#include "engine/TimeScales.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <numbers>
+
+#include "engine/TimeScales.h"
 
 namespace velmora {
 namespace {
@@ -104,7 +104,7 @@ TEST(TimeScalesTest, LocalSiderealTime) {
 TEST(TimeScalesTest, DamagedInputsNeverHang) {
     // Far-out dates: the month is kept inside the day table and the weekday in 1..7.
     const DateTimeBlock dates[] = {
-        {32767, 1, 1, 0, 0, 0}, {2000, 0, 1, 0, 0, 0},   {2000, 99, 1, 0, 0, 0},
+        {32767, 1, 1, 0, 0, 0}, {2000, 0, 1, 0, 0, 0},         {2000, 99, 1, 0, 0, 0},
         {2000, 1, -5, 0, 0, 0}, {-1, -32768, -32768, 0, 0, 0},
     };
     for (DateTimeBlock time : dates) {
@@ -128,9 +128,9 @@ TEST(TimeScalesTest, Normalize360) {
     struct Case {
         double in, out;
     } const cases[] = {
-        {360.0, 0.0},  {-0.5, 359.5}, {725.0, 5.0},   {0.0, 0.0},       {359.5, 359.5},
-        {-720.0, 0.0}, {-725.0, 355.0}, {1e-20, 1e-20}, {-1e-20, 0.0},  {kNaN, 0.0},
-        {kInf, 0.0},   {-kInf, 0.0},  {-0.0, 0.0},
+        {360.0, 0.0},  {-0.5, 359.5},   {725.0, 5.0},   {0.0, 0.0},    {359.5, 359.5},
+        {-720.0, 0.0}, {-725.0, 355.0}, {1e-20, 1e-20}, {-1e-20, 0.0}, {kNaN, 0.0},
+        {kInf, 0.0},   {-kInf, 0.0},    {-0.0, 0.0},
     };
     for (const auto& c : cases) {
         const double d = Normalize360(c.in);
@@ -159,8 +159,11 @@ TEST(TimeScalesTest, SignOfAndDegreesInSign) {
         int16_t sign;
         float inSign;
     } const cases[] = {
-        {0.0f, 1, 0.0f},        {29.999f, 1, 29.999f}, {30.0f, 2, 0.0f},
-        {359.99f, 12, 29.99f},  {123.9f, 5, 3.9f},
+        {0.0f, 1, 0.0f},
+        {29.999f, 1, 29.999f},
+        {30.0f, 2, 0.0f},
+        {359.99f, 12, 29.99f},
+        {123.9f, 5, 3.9f},
         // A double just below 360 becomes 360 as a single: still Pisces, never a 13th sign.
         {360.0f, 12, 30.0f},
     };
@@ -178,12 +181,10 @@ TEST(TimeScalesTest, ToDegMinRoundsHalfToEvenAndCapsMinutes) {
         float value;
         double degMin;
     } const cases[] = {
-        {12.9999f, 12.59},  // capped, not carried to 13.00
-        {12.5f, 12.30},
-        {5.875f, 5.52},     // 52.5 minutes: half to even
-        {5.125f, 5.08},     // 7.5 minutes
-        {0.0f, 0.0},
-        {-1.5f, -1.30},
+        {12.9999f, 12.59},                  // capped, not carried to 13.00
+        {12.5f, 12.30},    {5.875f, 5.52},  // 52.5 minutes: half to even
+        {5.125f, 5.08},                     // 7.5 minutes
+        {0.0f, 0.0},       {-1.5f, -1.30},
         {-0.9999f, -0.59},  // the cap holds for negative values too
     };
     for (const auto& c : cases) EXPECT_NEAR(ToDegMin(c.value), c.degMin, 1e-9) << c.value;
