@@ -1,0 +1,91 @@
+#include "textwin/WrapPiece.h"
+
+namespace velmora {
+
+namespace {
+
+int NextTabStop(int x, const TabStops& tabs) {
+    if (tabs.interval <= 0) return x;
+    const int offset = x - tabs.origin;
+    const int steps = offset < 0 ? 0 : offset / tabs.interval + 1;
+    return tabs.origin + steps * tabs.interval;
+}
+
+}  // namespace
+
+std::vector<TabbedRun> TabbedRuns(const TextMeasurer& measurer, std::string_view text,
+                                  const TabStops& tabs) {
+    std::vector<TabbedRun> runs;
+    int x = tabs.origin;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t tab = text.find('\t', start);
+        const std::string_view run =
+            text.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
+        runs.push_back({x, run});
+        x += measurer.TextWidth(run);
+        if (tab == std::string_view::npos) break;
+        x = NextTabStop(x, tabs);
+        start = tab + 1;
+    }
+    return runs;
+}
+
+int TabbedTextWidth(const TextMeasurer& measurer, std::string_view text, const TabStops& tabs) {
+    int x = tabs.origin;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t tab = text.find('\t', start);
+        if (tab == std::string_view::npos) {
+            x += measurer.TextWidth(text.substr(start));
+            break;
+        }
+        x += measurer.TextWidth(text.substr(start, tab - start));
+        x = NextTabStop(x, tabs);
+        start = tab + 1;
+    }
+    return x - tabs.origin;
+}
+
+std::optional<std::string> WrapPiece(const TextMeasurer& measurer, std::string_view line,
+                                     std::size_t& cursor, int maxWidth, const TabStops& tabs) {
+    if (cursor >= line.size()) return std::nullopt;
+    while (cursor < line.size() && line[cursor] == ' ') ++cursor;
+    const std::string_view rest = line.substr(cursor);
+    const int restWidth = TabbedTextWidth(measurer, rest, tabs);
+    if (restWidth <= maxWidth) {
+        cursor = line.size();
+        return std::string(rest);
+    }
+
+    const std::size_t length = rest.size();
+    auto widthOf = [&](std::size_t n) { return TabbedTextWidth(measurer, rest.substr(0, n), tabs); };
+
+    // First guess from the width ratio, then steps of ten characters until the guess is too
+    // wide; the whole rest is too wide, so this ends at the latest at its length.
+    std::size_t n = restWidth > 0 ? static_cast<std::size_t>(static_cast<double>(length) *
+                                                              maxWidth / restWidth)
+                                  : length;
+    do {
+        n = std::min(n + 10, length);
+    } while (widthOf(n) <= maxWidth && n < length);
+
+    // Back to the last break character (the first character left out) that makes the piece
+    // fit. A word without any break character down to the start is cut inside the word, one
+    // character at a time, so the piece is the longest start of the word that fits.
+    while (n > 1 && widthOf(n) > maxWidth) {
+        std::size_t m = n;
+        while (m > 1 && !(m < length && IsBreakChar(rest[m]))) --m;
+        if (m < length && IsBreakChar(rest[m])) {
+            n = m;
+            if (widthOf(n) > maxWidth) --n;
+        } else {
+            --n;
+        }
+    }
+    if (n == 0) n = 1;  // a single character always goes, so the cursor always moves
+    cursor += n;
+    return std::string(rest.substr(0, n));
+}
+
+}  // namespace velmora
