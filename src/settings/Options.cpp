@@ -19,6 +19,14 @@ double Options::GraphZoomInUse() const {
     return std::isfinite(graphZoom) && graphZoom > 0.0 ? graphZoom : 1.0;
 }
 
+AspectSettings AspectSettingsOf(const Options& options) {
+    AspectSettings settings;
+    settings.aspectKinds = options.AspectKindsInUse();
+    settings.pointAspected = options.pointAspected;
+    settings.orbs = options.orbs;
+    return settings;
+}
+
 void SetDefaultColors(Options& options) {
     // Palette indexes: background, text, base, houses, the points 1..12, the aspect kinds
     // 1..10 and the two spare entries.

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Aspects.h"
+
 // The settings record: every user setting of the program in one fixed-size record, which is
 // also the whole content of an options file. The record is decoded into plain fields and
 // encoded back by an explicit little-endian codec; fixed character arrays and the reserved
@@ -46,6 +48,7 @@ constexpr int kAspectKindCount = 10;
 constexpr int kGraphColorCount = 28;
 constexpr int kOrbRows = 13;  // PointId 1..13, the 13th row being the ascendant's
 constexpr int kAnalysisFileCount = 8;
+static_assert(kAspectKindCount == kAspectKinds);
 
 // Margin units.
 constexpr uint8_t kMarginPica = 0;
@@ -122,6 +125,9 @@ void SetFieldText(std::array<char, N>& field, std::string_view text) {
 
 // The rest of the default page footer after "Velmora for Windows" and two tabs.
 inline constexpr const char* kFooterContact = "The Velmora developers";
+
+// The aspect settings of the options, with aspectKinds limited to the kinds that exist.
+AspectSettings AspectSettingsOf(const Options& options);
 
 // Fills the whole record with the defaults. dataDir is currentDir with a trailing "/" (or
 // "./" when that does not fit its field).

@@ -96,7 +96,7 @@ OptionsBytes EncodeOptions(const Options& o) {
     PutInt16(out + kDefaultAreaCode, o.defaultAreaCode);
     out[kDateOrder] = o.dateOrder;
     out[kMarginUnit] = o.marginUnit;
-    PutInt16(out + kAspectKinds, o.aspectKinds);
+    PutInt16(out + kAspectKindsField, o.aspectKinds);
     PutInt16Table(out + kPointShown, o.pointShown);
     PutInt16Table(out + kPointAspected, o.pointAspected);
     PutInt16Table(out + kTransitAspects, o.transitAspects);
@@ -139,7 +139,7 @@ Options DecodeOptions(const unsigned char* in) {
     o.defaultAreaCode = GetInt16(in + kDefaultAreaCode);
     o.dateOrder = in[kDateOrder];
     o.marginUnit = in[kMarginUnit];
-    o.aspectKinds = GetInt16(in + kAspectKinds);
+    o.aspectKinds = GetInt16(in + kAspectKindsField);
     GetInt16Table(in + kPointShown, o.pointShown);
     GetInt16Table(in + kPointAspected, o.pointAspected);
     GetInt16Table(in + kTransitAspects, o.transitAspects);

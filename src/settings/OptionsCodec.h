@@ -32,10 +32,10 @@ constexpr std::size_t kDefaultCountryCode = 1054;
 constexpr std::size_t kDefaultAreaCode = 1056;
 constexpr std::size_t kDateOrder = 1058;
 constexpr std::size_t kMarginUnit = 1059;
-constexpr std::size_t kAspectKinds = 1060;
-constexpr std::size_t kPointShown = 1062;      // PointId 1..24, 2 bytes each
-constexpr std::size_t kPointAspected = 1110;   // PointId 1..24, 2 bytes each
-constexpr std::size_t kTransitAspects = 1158;  // kinds 1..5, 2 bytes each
+constexpr std::size_t kAspectKindsField = 1060;  // the aspectKinds field
+constexpr std::size_t kPointShown = 1062;        // PointId 1..24, 2 bytes each
+constexpr std::size_t kPointAspected = 1110;     // PointId 1..24, 2 bytes each
+constexpr std::size_t kTransitAspects = 1158;    // kinds 1..5, 2 bytes each
 constexpr std::size_t kHideDegrees = 1168;
 constexpr std::size_t kOrbs = 1170;  // 13 rows of 10 bytes
 constexpr std::size_t kZodiac = 1300;
@@ -73,8 +73,8 @@ static_assert(kDefaultCountryCode == kDefaultLocality + kDefaultLocalitySize);
 static_assert(kDefaultAreaCode == kDefaultCountryCode + 2);
 static_assert(kDateOrder == kDefaultAreaCode + 2);
 static_assert(kMarginUnit == kDateOrder + 1);
-static_assert(kAspectKinds == kMarginUnit + 1);
-static_assert(kPointShown == kAspectKinds + 2);
+static_assert(kAspectKindsField == kMarginUnit + 1);
+static_assert(kPointShown == kAspectKindsField + 2);
 static_assert(kPointAspected == kPointShown + 2 * 24);
 static_assert(kTransitAspects == kPointAspected + 2 * 24);
 static_assert(kHideDegrees == kTransitAspects + 2 * 5);

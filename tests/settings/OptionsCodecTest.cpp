@@ -192,5 +192,21 @@ TEST(OptionsCodecTest, DamagedValuesAreReadSafely) {
     EXPECT_EQ(FieldText(o.documentExt), "LONG");
 }
 
+TEST(OptionsCodecTest, AspectSettingsComeFromTheOptions) {
+    Options o;
+    SetDefaults(o, "/x");
+    o.orbs[12][4] = 17;
+    o.pointAspected[11] = 1;
+    AspectSettings s = AspectSettingsOf(o);
+    EXPECT_EQ(s.aspectKinds, 5);
+    EXPECT_EQ(s.orbs[12][4], 17);
+    EXPECT_EQ(s.orbs[0][0], 10);
+    EXPECT_EQ(s.pointAspected[11], 1);
+    EXPECT_EQ(s.pointAspected[12], 0);
+    EXPECT_EQ(s.pointAspected[22], 1);
+    o.aspectKinds = 300;  // a damaged file
+    EXPECT_EQ(AspectSettingsOf(o).aspectKinds, 10);
+}
+
 }  // namespace
 }  // namespace velmora
