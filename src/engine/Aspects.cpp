@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ChartEngine.h"
 #include "engine/TimeScales.h"
 
 namespace velmora {
@@ -16,7 +17,6 @@ constexpr std::array<const char*, kAspectKinds> kHeadings = {
     "Conjun ction", "Sex tile",    "Square",    "Tri gone",     "Oppos ition",
     "Semi sextile", "Semi square", "Quin tile", "Sexqui-squar", "Quinconce"};
 
-constexpr int kAscendant = 13;
 constexpr int kSixthCusp = 18;
 
 // Rank of a point in the weight of an aspect: Sun 10, Moon 9 .. Pluto 1, Lilith 0, the node
@@ -29,7 +29,6 @@ bool IsPair(int first, int second, int a, int b) {
 
 // Multiplier of a conjunction beyond its factor 4, by the pair of points.
 double ConjunctionPairFactor(int first, int second) {
-    constexpr int kSun = 1, kMoon = 2, kMars = 5, kSaturn = 7;
     if (IsPair(first, second, kSun, kSaturn) || IsPair(first, second, kMoon, kMars) ||
         IsPair(first, second, kMars, kSaturn)) {
         return -1.0;
@@ -65,12 +64,12 @@ bool Contains(const std::array<int, 2>& signs, int sign) {
 
 }  // namespace
 
-std::string AspectName(int kind) {
+std::string_view AspectName(int kind) {
     if (kind < 1 || kind > kAspectKinds) return {};
     return kNames[kind - 1];
 }
 
-std::string AspectHeading(int kind) {
+std::string_view AspectHeading(int kind) {
     if (kind < 1 || kind > kAspectKinds) return {};
     return kHeadings[kind - 1];
 }
@@ -92,7 +91,7 @@ void BuildAspectList(const ChartRecord& record, const AspectSettings& settings, 
     const int kinds = settings.aspectKinds > kAspectKinds ? kAspectKinds : settings.aspectKinds;
     const auto& point = record.calc.point;
     // The node and the cusps are never the first member of a pair.
-    for (int first = 1; first <= 11; ++first) {
+    for (int first = kSun; first <= kLilith; ++first) {
         if (settings.pointAspected[first] == 0) continue;
         for (int second = first + 1; second <= kPointCount; ++second) {
             if (settings.pointAspected[second] == 0) continue;

@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ChartRecord.h"
@@ -42,9 +42,9 @@ inline constexpr std::array<int16_t, 2 * kAspectKinds + 1> kAspectAngles = {
     -30, 30, -45, 45,  -72, 72,  -135, 135,  -150, 150};
 
 // Display name of a kind ("Conjunction ", "Sextile  ", ...), empty outside 1..10.
-std::string AspectName(int kind);
+std::string_view AspectName(int kind);
 // The same names with a blank where a column heading may break ("Conjun ction").
-std::string AspectHeading(int kind);
+std::string_view AspectHeading(int kind);
 
 // The orb of an aspect kind between two points: the ascendant's row when a point is a cusp
 // above the ascendant, else the larger of the two points' rows.

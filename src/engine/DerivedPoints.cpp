@@ -1,16 +1,13 @@
 #include "engine/DerivedPoints.h"
 
+#include "engine/ChartEngine.h"
 #include "engine/TimeScales.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr int kFirstCusp = 13;
-constexpr int kAscendant = 13;
-constexpr int kNode = 12;
-constexpr int kSun = 1;
-constexpr int kMoon = 2;
+constexpr int kFirstCusp = kAscendant;
 
 constexpr std::array<const char*, kFictivePointCount> kFictiveNames = {
     "Lunar Node south", "The part of chance", "The part of the mind"};
@@ -47,7 +44,7 @@ HousePositionArray HousePositions(const ChartRecord& record) {
 FictivePointArray FictivePointLongitudes(const ChartRecord& record) {
     const auto& point = record.calc.point;
     FictivePointArray fictive{};
-    fictive[kSouthNode] = Normalize360(static_cast<float>(point[kNode] + 180.0));
+    fictive[kSouthNode] = Normalize360(static_cast<float>(point[kNorthNode] + 180.0));
     fictive[kPartOfChance] =
         Normalize360(static_cast<float>(point[kMoon] + point[kAscendant] - point[kSun]));
     fictive[kPartOfMind] =
@@ -55,14 +52,14 @@ FictivePointArray FictivePointLongitudes(const ChartRecord& record) {
     return fictive;
 }
 
-std::string FictivePointName(int index) {
+std::string_view FictivePointName(int index) {
     if (index < 0 || index >= kFictivePointCount) return {};
     return kFictiveNames[index];
 }
 
 SignTally TallySigns(const ChartRecord& record) {
     SignTally tally;
-    for (int p = 1; p <= 10; ++p) {
+    for (int p = kSun; p <= kPluto; ++p) {
         const int sign = SignOf(static_cast<float>(record.calc.point[p]));
         ++tally.count[sign % 2 == 1 ? kMasculine : kFeminine];
         // Qualities repeat every three signs from Aries, elements every four.
@@ -72,7 +69,7 @@ SignTally TallySigns(const ChartRecord& record) {
     return tally;
 }
 
-std::string SignTallyLabel(int index) {
+std::string_view SignTallyLabel(int index) {
     if (index < 0 || index >= kSignTallyCount) return {};
     return kTallyLabels[index];
 }

@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 #include "engine/ChartRecord.h"
 
@@ -24,7 +24,7 @@ using FictivePointArray = std::array<float, kFictivePointCount>;
 FictivePointArray FictivePointLongitudes(const ChartRecord& record);
 
 // "Lunar Node south", "The part of chance", "The part of the mind"; empty outside 0..2.
-std::string FictivePointName(int index);
+std::string_view FictivePointName(int index);
 
 // Counts of the ten bodies Sun .. Pluto by the polarity, quality and element of their signs.
 enum SignTallyIndex {
@@ -52,6 +52,6 @@ SignTally TallySigns(const ChartRecord& record);
 inline constexpr const char* kSignTallyWord = "Signs ";
 // "masculine", "feminine", "cardinals", "fixed  ", "mutable", "of fire", "of earth ",
 // "of air ", "of water"; empty outside 0..8.
-std::string SignTallyLabel(int index);
+std::string_view SignTallyLabel(int index);
 
 }  // namespace velmora

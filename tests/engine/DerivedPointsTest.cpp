@@ -122,7 +122,7 @@ TEST(DerivedPointsTest, TallyLabels) {
                             "of fire",   "of earth ", "of air ",   "of water"};
     for (int i = 0; i < kSignTallyCount; ++i) EXPECT_EQ(SignTallyLabel(i), labels[i]);
     EXPECT_EQ(SignTallyLabel(9), "");
-    EXPECT_EQ(std::string(kSignTallyWord) + SignTallyLabel(kFire), "Signs of fire");
+    EXPECT_EQ(std::string(kSignTallyWord) + std::string(SignTallyLabel(kFire)), "Signs of fire");
 }
 
 }  // namespace
