@@ -261,11 +261,13 @@ export function checkTables({outDir, zoneinfoDir, sampleFile, places, areaDepend
             }
         }
         count(kind);
-        lines.push([p.name, p.code, p.zone, `${s.year}-${pad2(s.month)}-${pad2(s.day)}`, s.hour].join('\t'));
+        lines.push([p.name, p.code, p.zone, p.tableZone, `${s.year}-${pad2(s.month)}-${pad2(s.day)}`,
+                    s.hour].join('\t'));
     }
     if (sampleFile) {
         fs.mkdirSync(path.dirname(sampleFile), {recursive: true});
-        fs.writeFileSync(sampleFile, '# town\tcode\tzone\tdate\thour (written by tools/data/generate.mjs)\n' +
+        fs.writeFileSync(sampleFile, '# town\tcode\tzone\tzone of its history in the tables\tdate\thour ' +
+                         '(written by tools/data/generate.mjs)\n' +
                          lines.join('\n') + '\n');
     }
     return {sample: sample.length, compared, agreed, kinds, failures};
