@@ -25,19 +25,30 @@ const roundHalfEven = (x) => {
     return Math.abs(x % 1) === 0.5 && r % 2 !== 0 ? r - 1 : r;
 };
 
-// The automatic time shift exactly as the program computes it.
-export function autoTimeShift(time1, time2, chart, areaDependent) {
+// The automatic time shift as the program computes it. With `areaWhenListed` the chart's area
+// takes part in the lookup of every country whose rules list that area (not only of the
+// area-dependent ones), and a rule of another country or area counts as no rule.
+export function autoTimeShift(time1, time2, chart, areaDependent, areaWhenListed = false) {
     const date = String(chart.year).padStart(4, '0') + String(chart.month).padStart(2, '0') +
         String(chart.day).padStart(2, '0') + String(chart.hour).padStart(3, ' ');
     let certain = true;
-    const area = areaDependent(chart.code) ? chart.area : 0;
     const w1 = time1.lengths[0];
     const w2 = time1.lengths[1];
+    const codeText = String(chart.code).padStart(w1, ' ');
+    let area = areaDependent(chart.code) ? chart.area : 0;
+    if (areaWhenListed) {
+        area = chart.area !== 0 && time1.findKey(codeText + String(chart.area).padStart(w2, ' ')).found
+            ? chart.area : 0;
+    }
     const probe1 = (String(chart.code).padStart(w1, ' ') + String(area).padStart(w2, ' ') + date).substring(0, 28);
     let p = time1.findKey(probe1).position;
     if (p > 0) p -= 1;
-    const correction = Math.fround(fieldNumber(time1.field(p, 5)));
-    const zone = Math.trunc(fieldNumber(time1.field(p, 6)));
+    let correction = Math.fround(fieldNumber(time1.field(p, 5)));
+    let zone = Math.trunc(fieldNumber(time1.field(p, 6)));
+    if (areaWhenListed && (fieldNumber(time1.field(p, 1)) !== chart.code || fieldNumber(time1.field(p, 2)) !== area)) {
+        correction = 0;
+        zone = 0;
+    }
     let shift = 255;
     if (zone > 0) {
         const probe2 = (String(zone).padStart(time2.lengths[0], ' ') + date).substring(0, 28);
@@ -215,60 +226,63 @@ export function checkTables({outDir, zoneinfoDir, sampleFile, places, areaDepend
         }
     }
 
-    const kinds = {};
-    const count = (kind) => { kinds[kind] = (kinds[kind] ?? 0) + 1; };
-    let compared = 0;
-    let agreed = 0;
-    const lines = [];
-    for (const s of sample) {
-        const p = s.place;
-        const row = findTown(p.name, p.code);
-        if (row === null) { failures.push(`city: ${p.name} (${p.code}) not found`); continue; }
-        const chart = {code: fieldNumber(city.field(row, 2)), area: fieldNumber(city.field(row, 3)),
-                       longitude: fieldNumber(city.field(row, 5)), year: s.year, month: s.month,
-                       day: s.day, hour: s.hour};
-        const ours = autoTimeShift(time1, time2, chart, areaDependent);
-        const offsetAt = finder(p.tableZone);
-        const atStart = validOffsets(offsetAt, s.L);
-        const atEnd = validOffsets(offsetAt, s.L + 3599);
-        let kind;
-        if (atStart.length !== 1 || atEnd.length !== 1) {
-            kind = 'ambiguous or skipped hour';
-        } else if (atStart[0] !== atEnd[0]) {
-            kind = 'shift changes inside the hour';
-        } else if (s.libc === null) {
-            kind = 'C library gave no answer';
-        } else if (s.libc.abbr === 'LMT' || ours.code === 254) {
-            kind = 'local mean time';
-        } else {
-            const libcMinutes = Math.sign(s.libc.seconds) * roundHalfEven(Math.abs(s.libc.seconds) / 60);
-            const same = toMinutes(ours.shift) === -libcMinutes;
-            if (!ours.certain && !areaDependent(chart.code)) {
-                kind = same ? 'uncertain (code spans zones), right value'
-                            : 'uncertain (code spans zones), other zone or estimate';
+    const results = {};
+    for (const [variant, listed] of [['spec', false], ['areaWhenListed', true]]) {
+        const kinds = {};
+        const count = (kind) => { kinds[kind] = (kinds[kind] ?? 0) + 1; };
+        let compared = 0;
+        let agreed = 0;
+        for (const s of sample) {
+            const p = s.place;
+            const row = findTown(p.name, p.code);
+            if (row === null) { failures.push(`city: ${p.name} (${p.code}) not found`); continue; }
+            const chart = {code: fieldNumber(city.field(row, 2)), area: fieldNumber(city.field(row, 3)),
+                           longitude: fieldNumber(city.field(row, 5)), year: s.year, month: s.month,
+                           day: s.day, hour: s.hour};
+            const ours = autoTimeShift(time1, time2, chart, areaDependent, listed);
+            const offsetAt = finder(p.tableZone);
+            const atStart = validOffsets(offsetAt, s.L);
+            const atEnd = validOffsets(offsetAt, s.L + 3599);
+            let kind;
+            if (atStart.length !== 1 || atEnd.length !== 1) {
+                kind = 'ambiguous or skipped hour';
+            } else if (atStart[0] !== atEnd[0]) {
+                kind = 'shift changes inside the hour';
+            } else if (s.libc === null) {
+                kind = 'C library gave no answer';
+            } else if (s.libc.abbr === 'LMT' || ours.code === 254) {
+                kind = 'local mean time';
             } else {
-                compared++;
-                if (same) {
-                    agreed++;
-                    kind = 'agrees';
-                    if (s.libcOwn === null || s.libcOwn.seconds !== s.libc.seconds) {
-                        kind = 'agrees with the merged zone, not the town\'s own (before 1970)';
-                    }
+                const libcMinutes = Math.sign(s.libc.seconds) * roundHalfEven(Math.abs(s.libc.seconds) / 60);
+                const same = toMinutes(ours.shift) === -libcMinutes;
+                if (!ours.certain && !areaDependent(chart.code)) {
+                    kind = same ? 'uncertain (code spans zones), right value'
+                                : 'uncertain (code spans zones), other zone or estimate';
                 } else {
-                    kind = 'DISAGREES';
-                    failures.push(`${p.name} (${p.tableZone}) ${stamp(s)}: ${ours.shift} vs C library ${s.libc.seconds / 3600} h`);
+                    compared++;
+                    if (same) {
+                        agreed++;
+                        kind = 'agrees';
+                        if (s.libcOwn === null || s.libcOwn.seconds !== s.libc.seconds) {
+                            kind = 'agrees with the merged zone, not the town\'s own (before 1970)';
+                        }
+                    } else {
+                        kind = 'DISAGREES';
+                        failures.push(`${variant}: ${p.name} (${p.tableZone}) ${stamp(s)}: ${ours.shift} vs C library ${s.libc.seconds / 3600} h`);
+                    }
                 }
             }
+            count(kind);
         }
-        count(kind);
-        lines.push([p.name, p.code, p.zone, p.tableZone, `${s.year}-${pad2(s.month)}-${pad2(s.day)}`,
-                    s.hour].join('\t'));
+        results[variant] = {compared, agreed, kinds};
     }
+    const lines = sample.map((s) => [s.place.name, s.place.code, s.place.zone, s.place.tableZone,
+                                     `${s.year}-${pad2(s.month)}-${pad2(s.day)}`, s.hour].join('\t'));
     if (sampleFile) {
         fs.mkdirSync(path.dirname(sampleFile), {recursive: true});
         fs.writeFileSync(sampleFile, '# town\tcode\tzone\tzone of its history in the tables\tdate\thour ' +
                          '(written by tools/data/generate.mjs)\n' +
                          lines.join('\n') + '\n');
     }
-    return {sample: sample.length, compared, agreed, kinds, failures};
+    return {sample: sample.length, ...results, failures};
 }
