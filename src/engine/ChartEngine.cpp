@@ -38,7 +38,9 @@ std::string_view Lookup(const std::array<std::string_view, N>& table, int index,
     return table[static_cast<size_t>(index)];
 }
 
-// Subtracts the ayanamsa and brings the value back into [0, 360).
+// Subtracts the ayanamsa and brings the value back into [0, 360). A full reduction rather
+// than adding 360 once: the ayanamsa turns negative before about the year 290, and a tiny
+// negative difference plus 360 would round to 360 itself.
 void RemoveAyanamsa(double& longitude, double ayanamsa) {
     longitude = Normalize360(longitude - ayanamsa);
 }
