@@ -98,9 +98,15 @@ TEST(AnalyseEngContentTest, EveryTextIsWholeReadableAndBalanced) {
             if (c == '}') --depth;
             EXPECT_GE(depth, 0) << "closing brace without block at " << i;
             EXPECT_LE(depth, 1) << "nested block at " << i;
-            if (c == '|') EXPECT_EQ(depth, 1) << "bar outside a block at " << i;
-            if (c == '\n') EXPECT_TRUE(i > 0 && text[i - 1] == '\r') << "bare line feed at " << i;
-            if (c < 32) EXPECT_TRUE(c == '\r' || c == '\n') << "control byte " << int(c);
+            if (c == '|') {
+                EXPECT_EQ(depth, 1) << "bar outside a block at " << i;
+            }
+            if (c == '\n') {
+                EXPECT_TRUE(i > 0 && text[i - 1] == '\r') << "bare line feed at " << i;
+            }
+            if (c < 32) {
+                EXPECT_TRUE(c == '\r' || c == '\n') << "control byte " << int(c);
+            }
             // Bytes that CP1252 leaves undefined.
             EXPECT_TRUE(c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D);
             lineLength = (c == '\r' || c == '\n') ? 0 : lineLength + 1;
