@@ -43,9 +43,8 @@ const CODE_CHOICE = {
 // Names shown for codes that several countries or territories share.
 const SHARED_NAMES = {
     1: 'USA / Canada / Bahamas / Barbados etc.',
-    7: 'Russia',
     44: 'United Kingdom / Channel Is. / Man',
-    47: 'Norway / Svalbard',
+    47: 'Norway',  // with Bouvet Island
     61: 'Australia / Christmas Is. / Cocos Is.',
     64: 'New Zealand / Pitcairn',
     212: 'Morocco / Western Sahara',
@@ -54,7 +53,6 @@ const SHARED_NAMES = {
     358: 'Finland / Aland',
     500: 'Falkland Islands / South Georgia',
     590: 'Guadeloupe / St Barthelemy / St Martin',
-    599: 'Curacao / Caribbean Netherlands',
     672: 'Norfolk Island / Antarctica',
 };
 const NAME_WIDTH_COUNTRY = 40;
