@@ -378,10 +378,11 @@ const report = {
     recordsSuperseded: zoneStats.superseded,
     multiZoneCodes: multiZoneCodes.map((m) => `${m.code}${areaDependent(m.code) ? ' (by area)' : ''}: ${m.areas.length} areas, main zone ${(100 * m.share).toFixed(1)}%`),
     check,
-    seconds: (Date.now() - started) / 1000,
 };
+// The report file stays the same from run to run; the run time goes to the console only.
 fs.writeFileSync(path.join(here, 'last-run.json'), JSON.stringify(report, null, 2) + '\n');
 console.log(JSON.stringify(report, null, 2));
+console.log(`run time ${(Date.now() - started) / 1000} s`);
 if (tzVersion !== EXPECTED_TZDATA) {
     console.warn(`note: zone files are tzdata ${tzVersion}, the committed tables were built from ${EXPECTED_TZDATA}`);
 }
