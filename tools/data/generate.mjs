@@ -74,7 +74,9 @@ for (const [iso, c] of Object.entries(countries)) dialCode.set(iso, CODE_CHOICE[
         if (code < 1000) keyOwners.set(codeKey(code), code);
     }
     for (const [iso, code] of dialCode) {
-        if (code >= 1000 && keyOwners.has(codeKey(code))) dialCode.set(iso, 1);
+        if (code < 1000 || !keyOwners.has(codeKey(code))) continue;
+        if (Math.trunc(code / 1000) !== 1) throw new Error(`${iso}: code ${code} has no key of its own`);
+        dialCode.set(iso, 1);
     }
 }
 
