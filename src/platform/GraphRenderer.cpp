@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+#include "graphics/LineGraph.h"
 #include "platform/ColorMapping.h"
 #include "platform/PainterCanvas.h"
 
@@ -31,6 +32,12 @@ bool WriteFile(const QByteArray& bytes, const QString& path, QString* error) {
 }
 
 }  // namespace
+
+GraphPicture PictureOf(const ChartGraph& graph, const Options& options) {
+    const bool stretched = dynamic_cast<const LineGraph*>(&graph) != nullptr;
+    return {&graph.Items(), options.graphColors[0], options.graphColors[1],
+            stretched ? GraphFit::kStretched : GraphFit::kSquare};
+}
 
 DeviceMapping MappingFor(GraphFit fit, QSize size) {
     return fit == GraphFit::kSquare ? SquareMapping(size.width(), size.height())

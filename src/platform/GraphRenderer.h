@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 
+#include "graphics/ChartGraph.h"
 #include "graphics/DeviceMapping.h"
 #include "graphics/DisplayList.h"
 
@@ -25,6 +26,9 @@ struct GraphPicture {
     ColorRef textColor{0x01000004};
     GraphFit fit{GraphFit::kSquare};
 };
+
+// A graph with the colours of the options; the line graph is stretched, the others square.
+GraphPicture PictureOf(const ChartGraph& graph, const Options& options);
 
 // The mapping of the graph square onto a picture of the given size.
 DeviceMapping MappingFor(GraphFit fit, QSize size);

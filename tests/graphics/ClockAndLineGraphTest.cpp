@@ -36,9 +36,12 @@ TEST(ClockGraphTest, StepIsReadAsHoursAndMinutes) {
         double step;
         int32_t minutes;
     } cases[] = {
-        {0.30, 30}, {1.00, 60}, {24.00, 1440},
-        {1.30, 90}, {0.29, 28},  // 0.29 is a little less than 0.29 in binary and the product is
-                                 // truncated
+        {0.30, 30},
+        {1.00, 60},
+        {24.00, 1440},
+        {1.30, 90},
+        {0.29, 28},  // 0.29 is a little less than 0.29 in binary and the product is
+                     // truncated
         {0.0, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(ClockGraph::StepMinutesFromHours(c.step), c.minutes);

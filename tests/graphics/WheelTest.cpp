@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -259,6 +260,28 @@ TEST(WheelTest, GlyphRecipes) {
     const auto& bar = std::get<LineItem>(items[4]);
     EXPECT_EQ((std::vector<int>{bar.x1, bar.y1, bar.x2, bar.y2}),
               (std::vector<int>{867, 2070, 1160, 2070}));
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(WheelTest, DamagedValuesBuildAWellFormedList) {
+    Options options = DistinctColourOptions();
+    options.graphZoom = 1e9;  // radii saturate at the largest graph coordinate
+    ChartRecord record = Year2000Chart();
+    record.calc.point[1] = std::numeric_limits<double>::quiet_NaN();
+    record.calc.point[13] = std::numeric_limits<double>::infinity();
+    const ChartGraph wheel(record, options);
+    EXPECT_EQ(wheel.InnerRadius(), 32767);
+    EXPECT_EQ(wheel.OuterRadius(), 32767);
+    RecordingCanvas canvas;
+    wheel.Draw(canvas, SquareMapping(800, 800), options);
+    EXPECT_GT(canvas.Lines().size(), 100u);
+    options.graphZoom = std::numeric_limits<double>::quiet_NaN();  // read as 1
+    EXPECT_EQ(ChartGraph(Year2000Chart(), options).InnerRadius(), 1700);
 }
 
 }  // namespace

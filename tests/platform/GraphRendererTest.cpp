@@ -82,3 +82,34 @@ TEST(GraphRendererTest, FilesAndClipboard) {
 
 }  // namespace
 }  // namespace velmora
+
+#include "engine/ChartEngine.h"
+#include "graphics/LineGraph.h"
+
+namespace velmora {
+namespace {
+
+TEST(GraphRendererTest, WheelSymbolsReachTheSvgAsZodiacSigns) {
+    Options options;
+    SetDefaults(options, "/tmp");
+    ChartRecord record;
+    record.birthTime = DateTimeBlock{2000, 1, 1, 12, 0, 0};
+    ComputeChart(record);
+    const ChartGraph wheel(record, options);
+    const GraphPicture picture = PictureOf(wheel, options);
+    EXPECT_EQ(picture.fit, GraphFit::kSquare);
+    const QString svg = QString::fromUtf8(RenderGraphSvg(picture, QSize(800, 800)));
+    for (char16_t sign = 0x2648; sign <= 0x2653; ++sign) {
+        EXPECT_TRUE(svg.contains(QChar(sign))) << std::hex << int(sign);
+    }
+    options.useSymbols = 0;
+    const QString letters = QString::fromUtf8(
+        RenderGraphSvg(PictureOf(ChartGraph(record, options), options), QSize(800, 800)));
+    EXPECT_FALSE(letters.contains(QChar(0x2648)));
+    EXPECT_TRUE(letters.contains(QStringLiteral(">Ari<")));
+    const LineGraph graph(record, 10080, options);
+    EXPECT_EQ(PictureOf(graph, options).fit, GraphFit::kStretched);
+}
+
+}  // namespace
+}  // namespace velmora
