@@ -184,7 +184,9 @@ let named = nameAll(chosen);
 if (named.length > CITY_LIMIT) {
     const guaranteedIds = new Set([...guaranteed].map((p) => p.id));
     const keep = new Set(named.filter((p) => guaranteedIds.has(p.id)));
-    const rest = named.filter((p) => !keep.has(p)).slice(0, CITY_LIMIT - keep.size);
+    const rest = named.filter((p) => !keep.has(p))
+                     .sort((a, b) => b.population - a.population || a.id - b.id)
+                     .slice(0, CITY_LIMIT - keep.size);
     const ids = new Set([...keep, ...rest].map((p) => p.id));
     chosen = chosen.filter((p) => ids.has(p.id));
     named = nameAll(chosen);
