@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ShippedDataFixture.h"
+#include "places/AutoTimeShift.h"
+#include "places/CityTable.h"
+#include "places/TimeTables.h"
+
+namespace velmora {
+namespace {
+
+using testing::ShippedData;
+
+// One line of the fixed sample the data generator wrote: a town, the zone GeoNames gives it,
+// the zone whose history the tables hold for it, and a local date and hour.
+struct SampleHour {
+    std::string town;
+    int code{0};
+    std::string zone;
+    std::string tableZone;
+    int year{0}, month{0}, day{0}, hour{0};
+};
+
+std::vector<SampleHour> ReadSample() {
+    // Beside this file (the test data macro names the tests' common data folder).
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "data" /
+                     "shipped_zone_sample.tsv");
+    std::vector<SampleHour> sample;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        SampleHour s;
+        std::string code, date, hour;
+        std::getline(fields, s.town, '\t');
+        std::getline(fields, code, '\t');
+        std::getline(fields, s.zone, '\t');
+        std::getline(fields, s.tableZone, '\t');
+        std::getline(fields, date, '\t');
+        std::getline(fields, hour, '\t');
+        s.code = std::stoi(code);
+        s.year = std::stoi(date.substr(0, 4));
+        s.month = std::stoi(date.substr(5, 2));
+        s.day = std::stoi(date.substr(8, 2));
+        s.hour = std::stoi(hour);
+        sample.push_back(s);
+    }
+    return sample;
+}
+
+// Days from 1970-01-01 to a date of the proleptic Gregorian calendar.
+int64_t DaysFromCivil(int64_t y, int m, int d) {
+    y -= m <= 2;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t yoe = y - era * 400;
+    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+// The C library's view of the zone named in TZ.
+struct LibcZone {
+    static long OffsetAt(time_t t) {
+        std::tm tm{};
+        localtime_r(&t, &tm);
+        return tm.tm_gmtoff;
+    }
+    static std::string AbbreviationAt(time_t t) {
+        std::tm tm{};
+        localtime_r(&t, &tm);
+        return tm.tm_zone != nullptr ? tm.tm_zone : "";
+    }
+    // The UT offsets under which the wall clock shows `local` (seconds on the local scale):
+    // none in a skipped hour, two in a repeated one.
+    static std::vector<long> OffsetsShowing(int64_t local) {
+        std::set<long> candidates;
+        for (int h = -30; h <= 30; ++h) candidates.insert(OffsetAt(local + h * 3600));
+        std::vector<long> valid;
+        for (long o : candidates) {
+            if (OffsetAt(local - o) == o) valid.push_back(o);
+        }
+        return valid;
+    }
+};
+
+class ScopedTz {
+public:
+    explicit ScopedTz(const std::string& zone) {
+        if (const char* old = std::getenv("TZ")) old_ = old;
+        Set(zone.c_str());
+    }
+    ~ScopedTz() { Set(old_ ? old_->c_str() : nullptr); }
+
+private:
+    static void Set(const char* value) {
+        if (value) {
+            setenv("TZ", value, 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+    std::optional<std::string> old_;
+};
+
+// Shift in h.mm to whole minutes.
+long Minutes(double shift) {
+    const double whole = std::trunc(std::fabs(shift));
+    const long minutes = std::lround(whole * 60 + (std::fabs(shift) - whole) * 100);
+    return shift < 0 ? -minutes : minutes;
+}
+
+// Every sampled hour that the C library shows once, with one offset for the whole hour and not
+// in local mean time, must get that offset (rounded to the minute) from the shipped tables, and
+// with it the certainty flag; results marked uncertain for a code spanning zones are counted
+// apart. The kinds of hours left out are reported.
+TEST_F(ShippedData, AutoTimeShiftAgreesWithTheCLibraryOnTheSample) {
+    const std::vector<SampleHour> sample = ReadSample();
+    ASSERT_GE(sample.size(), 2000u);
+    CityTable city(Dir());
+    TimeTables tables(Dir());
+    std::map<std::string, int> kinds;
+    int compared = 0;
+    int ownZoneAgrees = 0;
+    for (const SampleHour& s : sample) {
+        const int32_t town = FindTown(city, s.town, s.code);
+        ASSERT_GE(town, 0) << s.town << " " << s.code;
+        ChartRecord record = ChartAt(city, town, s.year, s.month, s.day, s.hour);
+        const bool certain = AutoTimeShift(tables, record);
+        const int64_t local = DaysFromCivil(s.year, s.month, s.day) * 86400 + s.hour * 3600;
+
+        long own = 0;
+        {
+            ScopedTz tz(s.zone);
+            const std::vector<long> offsets = LibcZone::OffsetsShowing(local);
+            own = offsets.size() == 1 ? offsets[0] : 1L << 30;
+        }
+        ScopedTz tz(s.tableZone);
+        const std::vector<long> atStart = LibcZone::OffsetsShowing(local);
+        const std::vector<long> atEnd = LibcZone::OffsetsShowing(local + 3599);
+        if (atStart.size() != 1 || atEnd.size() != 1) {
+            ++kinds["hour skipped or repeated by a change of clocks"];
+            continue;
+        }
+        if (atStart[0] != atEnd[0]) {
+            ++kinds["shift changes inside the hour"];
+            continue;
+        }
+        if (LibcZone::AbbreviationAt(local - atStart[0]) == "LMT") {
+            ++kinds["local mean time (from the town's longitude)"];
+            continue;
+        }
+        const long offset = atStart[0];
+        // Offsets with seconds are held to the nearest minute, a half minute to the even one.
+        const long expected = -static_cast<long>(std::nearbyint(offset / 60.0));
+        const bool areaCountry = (s.code & 0xFF) == 1 || (s.code & 0xFF) == 2;
+        if (!certain && !areaCountry) {
+            ++kinds[Minutes(record.timeShift) == expected
+                        ? "uncertain (code spans zones), right value"
+                        : "uncertain (code spans zones), other zone or estimate"];
+            continue;
+        }
+        ++compared;
+        EXPECT_EQ(Minutes(record.timeShift), expected)
+            << s.town << " (" << s.tableZone << ") " << s.year << "-" << s.month << "-" << s.day
+            << " hour " << s.hour << ": " << record.timeShift;
+        if (own == offset) ++ownZoneAgrees;
+        ++kinds["agrees"];
+    }
+    EXPECT_GE(compared, 1000);
+    std::cout << "shipped tables against the C library: " << compared << " hours compared, "
+              << ownZoneAgrees << " also agree with the town's own zone\n";
+    for (const auto& [kind, n] : kinds) std::cout << "  " << kind << ": " << n << "\n";
+}
+
+}  // namespace
+}  // namespace velmora
