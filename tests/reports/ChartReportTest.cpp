@@ -8,7 +8,9 @@
 #include "ReportTestSupport.h"
 #include "engine/ChartEngine.h"
 #include "reports/ChartReport.h"
+#include "reports/CountryNames.h"
 #include "reports/PrintReport.h"
+#include "reports/TextWindowSink.h"
 
 namespace velmora {
 namespace {
@@ -127,6 +129,18 @@ TEST(ChartReportTest, HeaderVariants) {
         const int16_t kept = c.weekday >= 1 && c.weekday <= 7 ? c.weekday : 0;
         EXPECT_EQ(report.record().birthTime.weekday, kept);
     }
+}
+
+TEST(ChartReportTest, HeaderWithTheShippedCountriesTableIntoATextWindow) {
+    Options options = FixedOptions();
+    SetFieldText(options.dataDir, std::string(VELMORA_DATA_DIR) + "/");
+    TextWindowModel model;
+    TextWindowSink window(model);
+    ChartReport report(window, FixedChart(), options, CountryNamesFromTable(options));
+    report.Header();
+    ASSERT_EQ(model.lines().size(), 4u);
+    EXPECT_EQ(model.lines()[1], "Lyon 4 France  Friday  6/15/1990 Julian day 2448058.02");
+    EXPECT_FALSE(model.lines()[3].has_value());  // the empty line
 }
 
 TEST(ChartReportTest, SiderealAyanamsaGoesThroughTheSignSplit) {
