@@ -8,8 +8,13 @@
 namespace velmora {
 
 // A canvas that writes every call as one text line, for golden tests of graph builds and
-// replays. It keeps the selected pen, brush and font so that it answers selections like a
-// real device; it starts with a black one-pixel pen, a white brush and the default font.
+// replays. The lines read "SelectPen <style> <width> <colour>", "SelectBrush <colour>",
+// "SelectFont \"<face>\" <charset> <escapement> <height>", "SetBkColor <colour>",
+// "SetBkMode <mode>", "SetTextColor <colour>", "SetTextAlign <flags>",
+// "Arc <left> <top> <right> <bottom> <xStart> <yStart> <xEnd> <yEnd>", "MoveTo <x> <y>",
+// "LineTo <x> <y>" and "TextOut <x> <y> \"<text>\"", colours as eight hex digits. It keeps the
+// selected pen, brush and font so that it answers selections like a real device; it starts with a
+// black one-pixel pen, a white brush and the default font.
 class RecordingCanvas : public Canvas {
 public:
     PenDescription SelectPen(const PenDescription& pen) override;

@@ -4,6 +4,8 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QStringList>
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
