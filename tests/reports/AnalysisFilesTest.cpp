@@ -1,6 +1,8 @@
 // The analysis text file and its index, on small files written by the tests.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 
@@ -135,6 +137,32 @@ TEST(AnalysisFilesTest, AnIndexThatNoLongerFitsIsRebuilt) {
         ASSERT_TRUE(files.FindText("a"));
         EXPECT_EQ(ReadText(files), "one");
     }
+}
+
+TEST(AnalysisFilesTest, AnIndexWhoseWritingFailsIsNotLeftBehind) {
+    TempDir dir;
+    std::string text;
+    for (int i = 0; i < 20; ++i) text += "\\k" + std::to_string(i) + " text " + std::to_string(i);
+    dir.Write("analyse.ENG", text);
+
+    // Files may not grow beyond 100 bytes while the index (240 bytes) is written: its write
+    // fails like on a full disk.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    AnalysisFiles files;
+    EXPECT_NO_THROW(files.OpenFiles(dir.File("analyse")));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(std::filesystem::exists(dir.File("analyse.IDX")));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("analyse.IDX.tmp")));
+    // This composition still finds every text.
+    ASSERT_TRUE(files.FindText("k19"));
+    EXPECT_EQ(ReadText(files), "text 19");
 }
 
 TEST(AnalysisFilesTest, FileErrorsCarryTheirPlaces) {
