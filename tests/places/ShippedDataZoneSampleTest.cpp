@@ -60,6 +60,21 @@ std::vector<SampleHour> ReadSample() {
     return sample;
 }
 
+// The release named on the first line of a tz source file ("# version 2025b"), or the
+// "tzdata" entry of the generator's report; empty when there is none.
+std::string TzRelease(const std::filesystem::path& file, const std::string& marker) {
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        const size_t at = line.find(marker);
+        if (at == std::string::npos) continue;
+        std::string release = line.substr(at + marker.size());
+        const size_t end = release.find_first_of("\" ,");
+        return release.substr(0, end);
+    }
+    return "";
+}
+
 // Days from 1970-01-01 to a date of the proleptic Gregorian calendar.
 int64_t DaysFromCivil(int64_t y, int m, int d) {
     y -= m <= 2;
@@ -123,10 +138,21 @@ long Minutes(double shift) {
 }
 
 // Every sampled hour that the C library shows once, with one offset for the whole hour and not
-// in local mean time, must get that offset (rounded to the minute) from the shipped tables, and
-// with it the certainty flag; results marked uncertain for a code spanning zones are counted
-// apart. The kinds of hours left out are reported.
+// in local mean time, must get that offset (rounded to the minute) from the shipped tables;
+// results marked uncertain under a code spanning zones are counted apart. The kinds of hours
+// left out are reported.
 TEST_F(ShippedData, AutoTimeShiftAgreesWithTheCLibraryOnTheSample) {
+    // The C library reads the system's zone files; the tables hold the release they were made
+    // from. Another release may differ in places, and the tables are then to be regenerated.
+    const std::string system = TzRelease("/usr/share/zoneinfo/tzdata.zi", "# version ");
+    const std::string made = TzRelease(
+        std::filesystem::path(VELMORA_DATA_DIR) / ".." / "tools" / "data" / "last-run.json",
+        "\"tzdata\": \"");
+    ASSERT_FALSE(made.empty());
+    if (system != made) {
+        GTEST_SKIP() << "zone files of release " << (system.empty() ? "(none)" : system)
+                     << ", tables made from " << made << ": run tools/data/generate";
+    }
     const std::vector<SampleHour> sample = ReadSample();
     ASSERT_GE(sample.size(), 2000u);
     CityTable city(Dir());
