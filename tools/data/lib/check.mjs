@@ -10,6 +10,7 @@ import {readTzif, zoneTransitions} from './tzif.mjs';
 const SAMPLE_SIZE = 2400;
 const FIRST_YEAR = 1900;
 const LAST_YEAR = 2037;
+const LATE_SAMPLE_SIZE = 400;
 
 function mulberry32(seed) {
     return () => {
@@ -161,33 +162,40 @@ export function checkTables({outDir, zoneinfoDir, sampleFile, places, areaDepend
         if (!countryName(code)) failures.push(`countrye: no name for code ${code}`);
     }
 
-    // The sample: towns by a fixed random choice, half of the hours next to a change of shift.
     const random = mulberry32(20260101);
     const finders = new Map();
     const finder = (zone) => {
         if (!finders.has(zone)) finders.set(zone, offsetFinder(zoneinfoDir, zone));
         return finders.get(zone);
     };
-    const sample = [];
-    while (sample.length < SAMPLE_SIZE) {
-        const p = places[Math.floor(random() * places.length)];
-        let L;
-        if (sample.length % 2 === 0) {
-            L = Date.UTC(FIRST_YEAR, 0, 1) / 1000 +
-                Math.floor(random() * ((LAST_YEAR - FIRST_YEAR + 1) * 365.2425 * 24)) * 3600;
-        } else {
-            const z = readTzif(path.join(zoneinfoDir, p.zone));
-            const list = zoneTransitions(z, LAST_YEAR).filter(
-                (x) => x.t >= Date.UTC(FIRST_YEAR, 0, 1) / 1000 && x.t < Date.UTC(LAST_YEAR, 11, 31) / 1000);
-            if (list.length === 0) continue;
-            const x = list[Math.floor(random() * list.length)];
-            L = Math.floor((x.t + x.utoff) / 3600) * 3600 + (Math.floor(random() * 5) - 2) * 3600;
+    // Towns by a fixed random choice, every second hour next to a change of shift.
+    const draw = (count, firstYear, lastYear, late) => {
+        const drawn = [];
+        while (drawn.length < count) {
+            const p = places[Math.floor(random() * places.length)];
+            let L;
+            if (drawn.length % 2 === 0) {
+                L = Date.UTC(firstYear, 0, 1) / 1000 +
+                    Math.floor(random() * ((lastYear - firstYear + 1) * 365.2425 * 24)) * 3600;
+            } else {
+                const z = readTzif(path.join(zoneinfoDir, p.zone));
+                const list = zoneTransitions(z, lastYear).filter(
+                    (x) => x.t >= Date.UTC(firstYear, 0, 1) / 1000 && x.t < Date.UTC(lastYear, 11, 31) / 1000);
+                if (list.length === 0) continue;
+                const x = list[Math.floor(random() * list.length)];
+                L = Math.floor((x.t + x.utoff) / 3600) * 3600 + (Math.floor(random() * 5) - 2) * 3600;
+            }
+            const d = new Date(L * 1000);
+            if (d.getUTCFullYear() < firstYear || d.getUTCFullYear() > lastYear) continue;
+            drawn.push({place: p, L, year: d.getUTCFullYear(), month: d.getUTCMonth() + 1,
+                        day: d.getUTCDate(), hour: d.getUTCHours(), late});
         }
-        const d = new Date(L * 1000);
-        if (d.getUTCFullYear() < FIRST_YEAR || d.getUTCFullYear() > LAST_YEAR) continue;
-        sample.push({place: p, L, year: d.getUTCFullYear(), month: d.getUTCMonth() + 1,
-                     day: d.getUTCDate(), hour: d.getUTCHours()});
-    }
+        return drawn;
+    };
+    // The fixed sample of the program's tests, then hours after 2037, where the shifts come
+    // from the zones' rules rather than their listed transitions.
+    const sample = [...draw(SAMPLE_SIZE, FIRST_YEAR, LAST_YEAR, false),
+                    ...draw(LATE_SAMPLE_SIZE, LAST_YEAR + 1, 2099, true)];
 
     // The C library's offsets, one run of date per zone: for the town's own zone and for the
     // zone whose history the tables hold for it (the same unless zones were merged).
@@ -227,12 +235,14 @@ export function checkTables({outDir, zoneinfoDir, sampleFile, places, areaDepend
     }
 
     const results = {};
-    for (const [variant, listed] of [['spec', false], ['areaWhenListed', true]]) {
+    for (const [name, listed, late] of [['spec', false, false], ['areaWhenListed', true, false],
+                                        ['areaWhenListed, 2038-2099', true, true]]) {
+        const variant = name;
         const kinds = {};
         const count = (kind) => { kinds[kind] = (kinds[kind] ?? 0) + 1; };
         let compared = 0;
         let agreed = 0;
-        for (const s of sample) {
+        for (const s of sample.filter((x) => x.late === late)) {
             const p = s.place;
             const row = findTown(p.name, p.code);
             if (row === null) { failures.push(`city: ${p.name} (${p.code}) not found`); continue; }
@@ -276,7 +286,7 @@ export function checkTables({outDir, zoneinfoDir, sampleFile, places, areaDepend
         }
         results[variant] = {compared, agreed, kinds};
     }
-    const lines = sample.map((s) => [s.place.name, s.place.code, s.place.zone, s.place.tableZone,
+    const lines = sample.filter((s) => !s.late).map((s) => [s.place.name, s.place.code, s.place.zone, s.place.tableZone,
                                      `${s.year}-${pad2(s.month)}-${pad2(s.day)}`, s.hour].join('\t'));
     if (sampleFile) {
         fs.mkdirSync(path.dirname(sampleFile), {recursive: true});
@@ -284,5 +294,5 @@ export function checkTables({outDir, zoneinfoDir, sampleFile, places, areaDepend
                          '(written by tools/data/generate.mjs)\n' +
                          lines.join('\n') + '\n');
     }
-    return {sample: sample.length, ...results, failures};
+    return {sample: SAMPLE_SIZE, ...results, failures};
 }
