@@ -192,6 +192,12 @@ if (named.length > CITY_LIMIT) {
     named = nameAll(chosen);
 }
 dropped.sameNameAndRegion = chosen.length - named.length;
+{
+    // Every capital and the most populous places of every country made it into the table.
+    const ids = new Set(named.map((p) => p.id));
+    const missing = [...guaranteed].filter((p) => !ids.has(p.id)).map((p) => `${p.ascii} (${p.country})`);
+    if (missing.length) throw new Error(`guaranteed places missing: ${missing.join(', ')}`);
+}
 
 // ---------------------------------------------------------------- zones, codes and areas
 const zoneRecordLists = new Map();
