@@ -235,7 +235,7 @@ export function checkTables({outDir, zoneinfoDir, sampleFile, places, areaDepend
     }
 
     const results = {};
-    for (const [name, listed, late] of [['spec', false, false], ['areaWhenListed', true, false],
+    for (const [name, listed, late] of [['areaOfAreaCountriesOnly', false, false], ['areaWhenListed', true, false],
                                         ['areaWhenListed, 2038-2099', true, true]]) {
         const variant = name;
         const kinds = {};
