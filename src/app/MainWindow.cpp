@@ -1,12 +1,456 @@
 #include "app/MainWindow.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QDialog>
+#include <QFontDialog>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/ChartTextWindow.h"
+#include "app/CommandIds.h"
+#include "app/CommandTable.h"
+#include "app/TextFont.h"
+#include "charts/ChartFile.h"
+#include "charts/ui/ChartChooser.h"
+#include "charts/ui/ChartDialog.h"
+#include "engine/text/Cp1252.h"
+#include "engine/text/FileError.h"
+#include "engine/text/ui/FileErrorBox.h"
+#include "settings/OptionsFile.h"
 
 namespace velmora {
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), mdiArea_(new QMdiArea(this)) {
+namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+constexpr std::size_t kChartFileExtensionLength = 4;  // ".40e"
+
+}  // namespace
+
+MainWindow::MainWindow(AppServices services, QWidget* parent)
+    : QMainWindow(parent), services_(std::move(services)), mdiArea_(new QMdiArea(this)) {
+    setObjectName(QStringLiteral("VelmoMainWindow"));
     setWindowTitle(QStringLiteral("Velmora Windows 3.4"));
     setCentralWidget(mdiArea_);
+    SetDefaults(options_);
+    createActions();
+    createMenus();
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainWindow::UpdateMenus);
+    UpdateMenus();
+}
+
+MainWindow::~MainWindow() {
+    // The chart windows go first, while the actions they update on the way out still exist.
+    closing_ = true;
+    delete mdiArea_;
+    mdiArea_ = nullptr;
+}
+
+void MainWindow::createActions() {
+    for (const CommandEntry& entry : MainMenuCommands()) {
+        auto* action = new QAction(Text(entry.text), this);
+        action->setObjectName(QString::number(entry.id));
+        if (!entry.key.empty()) {
+            action->setShortcut(QKeySequence(Text(entry.key)));
+            action->setShortcutContext(Qt::WindowShortcut);
+        }
+        const int id = entry.id;
+        connect(action, &QAction::triggered, this, [this, id] { Dispatch(id); });
+        actions_[id] = action;
+    }
+    // Accelerators without a menu item live on the window itself.
+    for (const Accelerator& accelerator : ExtraAccelerators()) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::number(accelerator.id));
+        action->setShortcut(QKeySequence(Text(accelerator.key)));
+        action->setShortcutContext(Qt::WindowShortcut);
+        const int id = accelerator.id;
+        connect(action, &QAction::triggered, this, [this, id] { Dispatch(id); });
+        addAction(action);
+        actions_[id] = action;
+    }
+}
+
+void MainWindow::createMenus() {
+    std::map<std::string_view, QMenu*> popups;
+    for (std::string_view title : MainMenuPopups()) {
+        auto* menu = new QMenu(Text(title), this);
+        menu->setObjectName(Text(title));
+        popups[title] = menu;
+    }
+    std::map<std::pair<std::string_view, std::string_view>, QMenu*> submenus;
+    for (const CommandEntry& entry : MainMenuCommands()) {
+        QMenu* menu = popups.at(entry.popup);
+        if (!entry.submenu.empty()) {
+            QMenu*& submenu = submenus[{entry.popup, entry.submenu}];
+            if (submenu == nullptr) submenu = menu->addMenu(Text(entry.submenu));
+            menu = submenu;
+        }
+        menu->addAction(actions_.at(entry.id));
+    }
+    for (std::string_view title : MainMenuPopups()) {
+        if (title == "&?") continue;
+        menuBar()->addMenu(popups.at(title));
+    }
+    // "&?" sits at the right end of the menu bar.
+    auto* right = new QMenuBar(menuBar());
+    right->addMenu(popups.at("&?"));
+    menuBar()->setCornerWidget(right, Qt::TopRightCorner);
+
+    windowMenu_ = popups.at("&Window");
+    windowMenu_->addSeparator();
+    connect(windowMenu_, &QMenu::aboutToShow, this, &MainWindow::UpdateWindowMenu);
+}
+
+void MainWindow::UpdateWindowMenu() {
+    // The open child windows follow the window commands, as in every multiple-document frame.
+    const QList<QAction*> items = windowMenu_->actions();
+    for (QAction* item : items) {
+        if (item->property("childWindow").toBool()) {
+            windowMenu_->removeAction(item);
+            item->deleteLater();
+        }
+    }
+    int number = 1;
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList()) {
+        auto* item =
+            windowMenu_->addAction(QStringLiteral("&%1 %2").arg(number++).arg(sub->windowTitle()));
+        item->setProperty("childWindow", true);
+        item->setCheckable(true);
+        item->setChecked(sub == mdiArea_->currentSubWindow());
+        connect(item, &QAction::triggered, this,
+                [this, sub] { mdiArea_->setActiveSubWindow(sub); });
+    }
+}
+
+CommandTarget* MainWindow::activeTarget() const {
+    QMdiSubWindow* sub = mdiArea_->currentSubWindow();
+    if (sub == nullptr) return nullptr;
+    return dynamic_cast<CommandTarget*>(sub->widget());
+}
+
+ChartTextWindow* MainWindow::activeChartWindow() const {
+    QMdiSubWindow* sub = mdiArea_->currentSubWindow();
+    return sub == nullptr ? nullptr : qobject_cast<ChartTextWindow*>(sub->widget());
+}
+
+QAction* MainWindow::action(int id) const {
+    const auto it = actions_.find(id);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void MainWindow::UpdateMenus() {
+    const CommandTarget* target = activeTarget();
+    for (const CommandEntry& entry : MainMenuCommands()) {
+        bool enabled = false;
+        const CommandState childState =
+            target != nullptr ? target->StateOf(entry.id) : CommandState::NotHandled;
+        switch (entry.scope) {
+            case CommandScope::Main:
+            case CommandScope::Frame:
+                enabled = entry.available;
+                break;
+            case CommandScope::Child:
+                enabled = childState == CommandState::Enabled;
+                break;
+            case CommandScope::ChildElseMain:
+                enabled = childState == CommandState::NotHandled
+                              ? entry.available
+                              : childState == CommandState::Enabled;
+                break;
+            case CommandScope::None:
+                enabled = false;
+                break;
+        }
+        actions_.at(entry.id)->setEnabled(enabled);
+    }
+    for (const Accelerator& accelerator : ExtraAccelerators()) {
+        const CommandState state =
+            target != nullptr ? target->StateOf(accelerator.id) : CommandState::NotHandled;
+        actions_.at(accelerator.id)->setEnabled(state == CommandState::Enabled);
+    }
+}
+
+void MainWindow::Dispatch(int id) {
+    try {
+        if (CommandTarget* target = activeTarget()) {
+            const CommandState state = target->StateOf(id);
+            if (state == CommandState::Enabled) {
+                target->Command(id);
+                return;
+            }
+            if (state == CommandState::Grayed) return;
+        }
+        HandleHere(id);
+    } catch (const FileError& error) {
+        ShowFileError(error, this);
+    } catch (const ChartFileFull& full) {
+        QMessageBox::warning(this, windowTitle(), QString::fromUtf8(full.what()));
+    }
+}
+
+void MainWindow::HandleHere(int id) {
+    const CommandEntry* entry = FindCommand(id);
+    if (entry == nullptr || !entry->available) return;
+    if (entry->scope == CommandScope::Child || entry->scope == CommandScope::None) return;
+    switch (id) {
+        case cmd::kNew:
+            NewChart();
+            break;
+        case cmd::kLoad:
+            LoadChart();
+            break;
+        case cmd::kDelete:
+            DeleteChart();
+            break;
+        case cmd::kChartFile:
+            ChooseChartFile();
+            break;
+        case cmd::kFont:
+            ChooseFont();
+            break;
+        case cmd::kOptionsOpen:
+        case cmd::kOptionsSave:
+        case cmd::kOptionsSaveAs:
+        case cmd::kOptionsReset:
+            OptionsCycle(id);
+            break;
+        case cmd::kQuit:
+            close();
+            break;
+        case cmd::kTile:
+            mdiArea_->tileSubWindows();
+            break;
+        case cmd::kCascade:
+            mdiArea_->cascadeSubWindows();
+            break;
+        case cmd::kArrangeIcons:
+            ArrangeIcons();
+            break;
+        case cmd::kCloseAll:
+            mdiArea_->closeAllSubWindows();
+            break;
+        case cmd::kAbout:
+            AboutBox();
+            break;
+        default:
+            break;
+    }
+}
+
+void MainWindow::Start() {
+    OptionsFile file(options_, services_.optionsFileName);
+    try {
+        file.Load();
+        options_ = file.options();
+    } catch (const FileError& error) {
+        options_ = file.options();
+        ShowFileError(error, this);
+    }
+    dateOrder_ = options_.dateOrder == 1 ? kDayFirst : kMonthFirst;
+    try {
+        OpenChartFile();
+    } catch (const FileError& error) {
+        ShowFileError(error, this);
+    }
+}
+
+void MainWindow::OpenChartFile() {
+    chartFile_.reset();
+    chartFile_ = std::make_unique<ChartFile>(FieldText(options_.chartFileName), dateOrder_);
+}
+
+ChartFile& MainWindow::chartFile() {
+    // A chart file that could not be opened is tried again by the next command that needs it.
+    if (!chartFile_) OpenChartFile();
+    return *chartFile_;
+}
+
+bool MainWindow::EditChart(ChartRecord& record, QWidget* parent) {
+    return ChartDialog::EditChart(record, options_.dateOrder == 1 ? kDayFirst : kMonthFirst,
+                                  services_.chartDialog, parent);
+}
+
+void MainWindow::ComputeChart(ChartRecord& record) {
+    if (services_.computeChart) services_.computeChart(record);
+}
+
+void MainWindow::OpenChartWindow(ChartWindowKind kind, const ChartRecord& record, bool saved) {
+    auto* window = new ChartTextWindow(kind, record, *this);
+    window->SetUp();
+    window->SetSaved(saved);
+    QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &QObject::destroyed, this, [this] {
+        if (!closing_) UpdateMenus();
+    });
+    window->show();
+    mdiArea_->setActiveSubWindow(sub);
+    UpdateMenus();
+}
+
+std::optional<QString> MainWindow::ChooseExportFile(const QString& proposed,
+                                                    const QString& extension, QWidget* parent) {
+    if (!services_.chooseExportFile) return std::nullopt;
+    return services_.chooseExportFile(parent, proposed, extension);
+}
+
+void MainWindow::NewChart() {
+    ChartRecord record;
+    if (!ChartDialog::NewChart(record, options_, services_.chartDialog, services_.clock, this))
+        return;
+    record.sidereal = options_.zodiac;
+    record.houseSystem = options_.houseSystem;
+    ComputeChart(record);
+    OpenChartWindow(ChartWindowKind::Chart, record, false);
+}
+
+int MainWindow::LoadChart() {
+    ChartFile& file = chartFile();
+    const int position = ChartChooser::ChooseChart(file.ChooserEntries(), this);
+    if (position < 0 || position >= file.Count()) return -1;
+    // The stored computed part is shown as it is; nothing is recomputed.
+    const ChartRecord record = file.ReadChart(position);
+    OpenChartWindow(KindToOpen(record.windowKind), record, true);
+    return position;
+}
+
+void MainWindow::DeleteChart() {
+    const int position = LoadChart();
+    if (position < 0) return;
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Are you sure?"),
+                    QStringLiteral("Delete this chart"), QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("DeleteQuery"));
+    box.setWindowModality(Qt::ApplicationModal);
+    if (box.exec() == QMessageBox::Yes) chartFile().DeleteChart(position);
+}
+
+void MainWindow::ChooseChartFile() {
+    if (!services_.chooseChartFile) return;
+    const std::optional<QString> chosen = services_.chooseChartFile(this, QString(), "40e");
+    if (!chosen) return;
+    std::string path = Utf8ToCp1252(chosen->toStdString());
+    // The stored name carries no extension; a name without ".40e" is taken whole.
+    if (path.size() > kChartFileExtensionLength) {
+        std::string extension = path.substr(path.size() - kChartFileExtensionLength);
+        for (char& c : extension)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (extension == ".40e") path.resize(path.size() - kChartFileExtensionLength);
+    }
+    if (path.size() >= options_.chartFileName.size()) {
+        QMessageBox::warning(this, QStringLiteral("Chart file"),
+                             QStringLiteral("The file name is longer than %1 characters.")
+                                 .arg(options_.chartFileName.size() - 1));
+        return;
+    }
+    SetFieldText(options_.chartFileName, path);
+    OpenChartFile();
+}
+
+void MainWindow::OptionsCycle(int id) {
+    OptionsFile file(options_, services_.optionsFileName);
+    const QString current = QString::fromStdString(Cp1252ToUtf8(file.fileName()));
+    auto choose = [&](const FileChooser& chooser) -> std::optional<std::string> {
+        if (!chooser) return std::nullopt;
+        const std::optional<QString> chosen = chooser(this, current, QStringLiteral("cfg"));
+        if (!chosen) return std::nullopt;
+        return Utf8ToCp1252(chosen->toStdString());
+    };
+    try {
+        switch (id) {
+            case cmd::kOptionsOpen:
+                file.Open(choose(services_.chooseOptionsOpen));
+                break;
+            case cmd::kOptionsSave:
+                file.Save();
+                break;
+            case cmd::kOptionsSaveAs:
+                file.SaveAs(choose(services_.chooseOptionsSaveAs));
+                break;
+            case cmd::kOptionsReset:
+                file.Reset();
+                break;
+            default:
+                break;
+        }
+    } catch (const FileError&) {
+        options_ = file.options();
+        throw;
+    }
+    options_ = file.options();
+    if (id == cmd::kOptionsOpen || id == cmd::kOptionsReset) OpenChartFile();
+}
+
+void MainWindow::ChooseFont() {
+    bool ok = false;
+    const QFont font =
+        QFontDialog::getFont(&ok, TextFontOf(options_.textFont), this, QStringLiteral("Font"));
+    if (!ok) return;
+    const QColor color = QColorDialog::getColor(TextColorOf(options_.textColor), this,
+                                                QStringLiteral("Font colour"));
+    options_.textFont = LogFontOf(font);
+    if (color.isValid()) options_.textColor = ColorRefOf(color);
+}
+
+void MainWindow::AboutBox() {
+    QDialog box(this);
+    box.setObjectName(QStringLiteral("ABOUTBOX"));
+    box.setWindowTitle(QStringLiteral("A propos"));
+    auto* layout = new QVBoxLayout(&box);
+    auto* product = new QLabel(QStringLiteral("Velmora 3.4 for Windows"), &box);
+    product->setAlignment(Qt::AlignCenter);
+    layout->addWidget(product);
+    auto* more = new QLabel(QStringLiteral("Astrological charts, reports and graphics"), &box);
+    more->setAlignment(Qt::AlignCenter);
+    layout->addWidget(more);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &box);
+    ok->setObjectName(QStringLiteral("1"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+    layout->addWidget(ok, 0, Qt::AlignCenter);
+    box.exec();
+}
+
+void MainWindow::ArrangeIcons() {
+    // Minimized child windows line up along the bottom edge of the frame's client area.
+    int x = 0;
+    const int bottom = mdiArea_->viewport()->height();
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList()) {
+        if (!sub->isMinimized()) continue;
+        sub->move(x, bottom - sub->height());
+        x += sub->width();
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Each chart window may refuse (it asks about an unsaved chart); then nothing ends.
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList()) {
+        if (!sub->close()) {
+            event->ignore();
+            return;
+        }
+    }
+    closing_ = true;
+    try {
+        OptionsFile file(options_, services_.optionsFileName);
+        file.Save();
+    } catch (const FileError& error) {
+        ShowFileError(error, this);
+    }
+    chartFile_.reset();
+    event->accept();
 }
 
 }  // namespace velmora

@@ -18,8 +18,7 @@ void TextWindowModel::ClearLines() {
 
 int TextWindowModel::WrapWidthFor(const TextMeasurer& measurer, int clientWidth) {
     const int average = std::max(1, measurer.AverageCharWidth());
-    if (clientWidth / average + 1 < kMinimumWrapCharacters)
-        return kMinimumWrapCharacters * average;
+    if (clientWidth / average + 1 < kMinimumWrapCharacters) return kMinimumWrapCharacters * average;
     return clientWidth;
 }
 
@@ -63,8 +62,8 @@ void TextWindowModel::Rewrap(const TextMeasurer& measurer, const TabStops& tabs)
 PaintRange TextWindowModel::VisibleRange(int linesPerPage) const {
     PaintRange range;
     range.first = std::max(0, topLine_ - 10);
-    range.end = std::min(static_cast<int>(displayLines_.size()),
-                         topLine_ + std::max(0, linesPerPage) + 50);
+    range.end =
+        std::min(static_cast<int>(displayLines_.size()), topLine_ + std::max(0, linesPerPage) + 50);
     range.end = std::max(range.end, range.first);
     return range;
 }
@@ -78,11 +77,21 @@ void TextWindowModel::ScrollTo(int topLine) { topLine_ = std::clamp(topLine, 0, 
 void TextWindowModel::Scroll(ScrollCommand command, int linesPerPage) {
     const int page = std::max(1, linesPerPage);
     switch (command) {
-        case ScrollCommand::LineUp: ScrollTo(topLine_ - 1); break;
-        case ScrollCommand::LineDown: ScrollTo(topLine_ + 1); break;
-        case ScrollCommand::PageUp: ScrollTo(topLine_ - page); break;
-        case ScrollCommand::PageDown: ScrollTo(topLine_ + page); break;
-        case ScrollCommand::Top: ScrollTo(0); break;
+        case ScrollCommand::LineUp:
+            ScrollTo(topLine_ - 1);
+            break;
+        case ScrollCommand::LineDown:
+            ScrollTo(topLine_ + 1);
+            break;
+        case ScrollCommand::PageUp:
+            ScrollTo(topLine_ - page);
+            break;
+        case ScrollCommand::PageDown:
+            ScrollTo(topLine_ + page);
+            break;
+        case ScrollCommand::Top:
+            ScrollTo(0);
+            break;
         case ScrollCommand::End:
             ScrollTo(static_cast<int>(displayLines_.size()) - page);
             break;

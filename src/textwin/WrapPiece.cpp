@@ -20,8 +20,8 @@ std::vector<TabbedRun> TabbedRuns(const TextMeasurer& measurer, std::string_view
     std::size_t start = 0;
     while (true) {
         const std::size_t tab = text.find('\t', start);
-        const std::string_view run =
-            text.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
+        const std::string_view run = text.substr(
+            start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
         runs.push_back({x, run});
         x += measurer.TextWidth(run);
         if (tab == std::string_view::npos) break;
@@ -59,13 +59,15 @@ std::optional<std::string> WrapPiece(const TextMeasurer& measurer, std::string_v
     }
 
     const std::size_t length = rest.size();
-    auto widthOf = [&](std::size_t n) { return TabbedTextWidth(measurer, rest.substr(0, n), tabs); };
+    auto widthOf = [&](std::size_t n) {
+        return TabbedTextWidth(measurer, rest.substr(0, n), tabs);
+    };
 
     // First guess from the width ratio, then steps of ten characters until the guess is too
     // wide; the whole rest is too wide, so this ends at the latest at its length.
-    std::size_t n = restWidth > 0 ? static_cast<std::size_t>(static_cast<double>(length) *
-                                                              maxWidth / restWidth)
-                                  : length;
+    std::size_t n =
+        restWidth > 0 ? static_cast<std::size_t>(static_cast<double>(length) * maxWidth / restWidth)
+                      : length;
     do {
         n = std::min(n + 10, length);
     } while (widthOf(n) <= maxWidth && n < length);

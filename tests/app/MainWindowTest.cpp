@@ -1,20 +1,522 @@
-#include "app/MainWindow.h"
-
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 
-namespace velmora {
+#include "AppFixture.h"
+#include "QtTestEnvironment.h"
+#include "app/ChartTextWindow.h"
+#include "app/CommandIds.h"
+#include "charts/ChartFile.h"
+#include "engine/ChartEngine.h"
+#include "settings/OptionsFile.h"
+
+namespace velmora::testing {
 namespace {
 
-TEST(MainWindowTest, CarriesTheProgramTitle) {
-    int argc = 1;
-    char name[] = "test_app";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    MainWindow window;
-    EXPECT_EQ(window.windowTitle().toStdString(), "Velmora Windows 3.4");
+// Every item of a menu as "text|id|shortcut", sub-menus as "text>" followed by their items
+// indented.
+void Describe(const QMenu* menu, const std::string& indent, std::vector<std::string>& out) {
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator() || action->property("childWindow").toBool()) continue;
+        if (action->menu() != nullptr) {
+            out.push_back(indent + action->text().toStdString() + ">");
+            Describe(action->menu(), indent + "  ", out);
+            continue;
+        }
+        out.push_back(indent + action->text().toStdString() + "|" +
+                      action->objectName().toStdString() + "|" +
+                      action->shortcut().toString().toStdString());
+    }
+}
+
+std::vector<std::string> MenuTitles(const QMenuBar* bar) {
+    std::vector<std::string> titles;
+    for (const QAction* action : bar->actions()) titles.push_back(action->text().toStdString());
+    return titles;
+}
+
+using MainWindowTest = AppFixture;
+
+TEST_F(MainWindowTest, BuildsTheWholeMenuFromTheCommandTable) {
+    StartWindow();
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("Velmora Windows 3.4"));
+    EXPECT_EQ(MenuTitles(window_->menuBar()),
+              (std::vector<std::string>{"&File", "&Edit", "&Chart", "Chart &2", "&Graphics",
+                                        "&Options", "&Window"}));
+    auto* right = qobject_cast<QMenuBar*>(window_->menuBar()->cornerWidget(Qt::TopRightCorner));
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(MenuTitles(right), std::vector<std::string>{"&?"});
+
+    std::vector<std::string> file;
+    Describe(window_->menuBar()->actions()[0]->menu(), "", file);
+    EXPECT_EQ(file, (std::vector<std::string>{"&New\tF4|101|F4",
+                                              "&Load\tShift+F2|102|Shift+F2",
+                                              "&Save\tF2|103|F2",
+                                              "&Modify|104|",
+                                              "&Delete|105|",
+                                              "&Chart file|106|",
+                                              "&Analysis files|107|",
+                                              "Source files>",
+                                              "  &Localities|1081|",
+                                              "Export>",
+                                              "  &File|1091|",
+                                              "  &Clipboard|1092|",
+                                              "Page setup|110|",
+                                              "&Print>",
+                                              "  &Window|1111|",
+                                              "  &Chart and aspects|1112|",
+                                              "  &Analysis|1113|",
+                                              "  &Graphic|1114|",
+                                              "  &All|1115|",
+                                              "Printer setup|112|",
+                                              "&Quit\tAlt+F4|24340|Alt+F4"}));
+    std::vector<std::string> options;
+    Describe(window_->menuBar()->actions()[5]->menu(), "", options);
+    EXPECT_EQ(options, (std::vector<std::string>{
+                           "&Chart>", "  &Planets displayed|6011|", "  Planets &aspects|6012|",
+                           "  &Orbs|6013|", "  P&references...|6014|", "&Font|602|", "&Graphics>",
+                           "  &Colors|6031|", "  &Preferences...|6032|", "&Locality|604|",
+                           "&Open|605|", "&Save|606|", "Save &as|607|", "&Reset|608|"}));
+    std::vector<std::string> window;
+    Describe(window_->menuBar()->actions()[6]->menu(), "", window);
+    // Tile and Cascade name keys that the accelerator table does not have.
+    EXPECT_EQ(window,
+              (std::vector<std::string>{"&Tile\tShift+F5|24336|", "&Cascade\tShift+F4|24337|",
+                                        "&Organize icons|24335|", "Close &all|24338|"}));
+    std::vector<std::string> help;
+    Describe(right->actions()[0]->menu(), "", help);
+    EXPECT_EQ(help, (std::vector<std::string>{"&Velmora Windows 3.4|901|", "&Help|902|F1"}));
+
+    // The scroll and editing keys are accelerators without menu items.
+    struct Key {
+        int id;
+        const char* key;
+    };
+    for (const Key& k : {Key{24300, "Up"}, Key{24303, "PgDown"}, Key{24305, "End"},
+                         Key{24321, "Ctrl+Ins"}, Key{24325, "Alt+Backspace"}, Key{1405, "F7"},
+                         Key{403, "F6"}, Key{24326, "F5"}, Key{24328, "F3"}}) {
+        ASSERT_NE(window_->action(k.id), nullptr) << k.id;
+        EXPECT_EQ(window_->action(k.id)->shortcut(), QKeySequence(QString::fromLatin1(k.key)))
+            << k.id;
+    }
+}
+
+TEST_F(MainWindowTest, FirstStartWritesTheDefaultsAndOpensTheChartFile) {
+    StartWindow();
+    EXPECT_EQ(QFile(QStringLiteral("options.cfg")).size(), 1469);
+    EXPECT_TRUE(QFile::exists(QStringLiteral("CHART.40e")));
+    EXPECT_TRUE(window_->hasChartFile());
+    // With no chart window open only the main window's commands are enabled.
+    EXPECT_TRUE(window_->action(cmd::kNew)->isEnabled());
+    EXPECT_TRUE(window_->action(cmd::kLoad)->isEnabled());
+    EXPECT_FALSE(window_->action(cmd::kSave)->isEnabled());
+    EXPECT_FALSE(window_->action(cmd::kNext)->isEnabled());
+    // Commands whose windows and dialogs this program does not have yet stay grayed.
+    for (int id : {cmd::kLocalities, cmd::kPrinterSetup, cmd::kDaisyWheel, cmd::kMidPoints,
+                   cmd::kClock, cmd::kOrbs})
+        EXPECT_FALSE(window_->action(id)->isEnabled()) << id;
+}
+
+TEST_F(MainWindowTest, NewChartFromF4ShowsItsListing) {
+    StartWindow();
+    ChartTextWindow* chart = NewChartByKeys("Smith", "Ann", "12/25/1980", "9.05");
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->windowTitle(), QStringLiteral("Smith Ann"));
+    EXPECT_EQ(chart->kind(), ChartWindowKind::Chart);
+    EXPECT_FALSE(chart->saved());
+    const ChartRecord& record = chart->record();
+    EXPECT_EQ(record.birthTime.year, 1980);
+    EXPECT_EQ(record.birthTime.month, 12);
+    EXPECT_EQ(record.birthTime.day, 25);
+    EXPECT_EQ(record.birthTime.hour, 9);
+    EXPECT_EQ(record.birthTime.minute, 5);
+    EXPECT_DOUBLE_EQ(record.timeShift, -2.0);          // from "auto"
+    EXPECT_EQ(FieldText(record.locality), "SEATTLE");  // the default locality
+    EXPECT_EQ(record.countryCode, 1);
+
+    // The window shows the computed chart of that record.
+    ChartRecord expected = record;
+    expected.calc = ChartCalc{};
+    ComputeChart(expected);
+    EXPECT_EQ(record.calc, expected.calc);
+    char sun[64];
+    std::snprintf(sun, sizeof sun, "Sun\t%.4f", expected.calc.point[1]);
+    EXPECT_EQ(Lines(chart), (std::vector<std::string>{"HEADER Smith Ann", "", sun}));
+
+    // F4 with a chart window active is still the main window's New.
+    ChartTextWindow* second = NewChartByKeys("Jones", "Bob", "1/2/2001", "0.00", "1.00");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(ChildCount(), 2);
+    EXPECT_DOUBLE_EQ(second->record().timeShift, 1.0);
+}
+
+TEST_F(MainWindowTest, AChartWithoutNameIsNamedAfterItsDateAndTime) {
+    StartWindow();
+    ChartTextWindow* chart = NewChartByKeys("", "", "3/5/2001", "14:07");
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->windowTitle(), QStringLiteral(" 3/ 5/2001 14: 7"));
+    EXPECT_EQ(FieldText(chart->record().name), " 3/ 5/2001");
+    EXPECT_EQ(FieldText(chart->record().firstName), "14: 7");
+}
+
+TEST_F(MainWindowTest, SaveThenLoadOpensTheSameChart) {
+    StartWindow();
+    ChartTextWindow* chart = NewChartByKeys("Smith", "Ann", "12/25/1980", "9.05");
+    ASSERT_NE(chart, nullptr);
+    PressKey(Qt::Key_F2);
+    EXPECT_TRUE(chart->saved());
+    EXPECT_EQ(window_->chartFile().Count(), 1);
+
+    ModalScript script({{"CHOOSECHART", [](QWidget* chooser) {
+                             ClickLater(Control<QPushButton>(chooser, "1"));
+                         }}});
+    PressKey(Qt::Key_F2, Qt::ShiftModifier);
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(ChildCount(), 2);
+    ChartTextWindow* loaded = window_->activeChartWindow();
+    ASSERT_NE(loaded, chart);
+    EXPECT_EQ(loaded->record(), chart->record());
+    EXPECT_EQ(loaded->windowTitle(), QStringLiteral("Smith Ann"));
+    EXPECT_TRUE(loaded->saved());
+    EXPECT_EQ(Lines(loaded), Lines(chart));
+}
+
+TEST_F(MainWindowTest, LoadOpensTheKindOfWindowTheChartWasSavedFrom) {
+    StartWindow();
+    ChartTextWindow* chart = NewChartByKeys("Smith", "Ann", "12/25/1980", "9.05");
+    ASSERT_NE(chart, nullptr);
+    struct Case {
+        int command;
+        ChartWindowKind opens;
+        const char* title;
+    };
+    const Case cases[] = {
+        {cmd::kNewAspectsWindow, ChartWindowKind::Aspects, "Aspects of Smith Ann"},
+        {cmd::kNewAnalysisWindow, ChartWindowKind::Analysis, "Analysis of Smith Ann"},
+        {cmd::kNewFictiveWindow, ChartWindowKind::Chart, "Smith Ann"},
+    };
+    for (const Case& c : cases) {
+        window_->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(chart->parentWidget()));
+        window_->Dispatch(c.command);
+        ChartTextWindow* view = window_->activeChartWindow();
+        ASSERT_NE(view, chart);
+        // Saving from the view records its kind; only chart windows save, so store the copy
+        // through the chart file as the view's Save would.
+        ChartRecord stored = view->record();
+        window_->chartFile().AppendChart(stored);
+        ModalScript script({{"CHOOSECHART", [&](QWidget* chooser) {
+                                 auto* list = chooser->findChild<QListWidget*>("101");
+                                 // Every entry has the same key text; record numbers order them.
+                                 list->setCurrentRow(window_->chartFile().Count() - 1);
+                                 ClickLater(Control<QPushButton>(chooser, "1"));
+                             }}});
+        window_->Dispatch(cmd::kLoad);
+        ASSERT_TRUE(script.done());
+        ChartTextWindow* loaded = window_->activeChartWindow();
+        EXPECT_EQ(loaded->kind(), c.opens) << c.title;
+        EXPECT_EQ(loaded->windowTitle(), QString::fromLatin1(c.title));
+    }
+}
+
+TEST_F(MainWindowTest, AnalysisWindowGraysSaveAndModifyAndAChartWindowEnablesThem) {
+    StartWindow();
+    ChartTextWindow* chart = NewChartByKeys("Smith", "Ann", "12/25/1980", "9.05");
+    ASSERT_NE(chart, nullptr);
+    const int chartOnly[] = {cmd::kSave, cmd::kModify, cmd::kShowChart, cmd::kShowAnalysis,
+                             cmd::kNewAspectsWindow};
+    for (int id : chartOnly) EXPECT_TRUE(window_->action(id)->isEnabled()) << id;
+
+    window_->Dispatch(cmd::kNewAnalysisWindow);
+    ChartTextWindow* analysis = window_->activeChartWindow();
+    ASSERT_NE(analysis, chart);
+    EXPECT_EQ(analysis->windowTitle(), QStringLiteral("Analysis of Smith Ann"));
+    EXPECT_EQ(Lines(analysis), (std::vector<std::string>{"HEADER Smith Ann", "", "ANALYSIS"}));
+    for (int id : chartOnly) EXPECT_FALSE(window_->action(id)->isEnabled()) << id;
+    EXPECT_TRUE(window_->action(cmd::kExportFile)->isEnabled());
+    EXPECT_TRUE(window_->action(cmd::kNext)->isEnabled());
+    // A grayed item's key does nothing: F2 in the analysis window stores nothing.
+    PressKey(Qt::Key_F2);
+    EXPECT_EQ(window_->chartFile().Count(), 0);
+
+    window_->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(chart->parentWidget()));
+    for (int id : chartOnly) EXPECT_TRUE(window_->action(id)->isEnabled()) << id;
+}
+
+TEST_F(MainWindowTest, NewWindowsHaveTheirOwnCopyOfTheChart) {
+    StartWindow();
+    ChartTextWindow* chart = NewChartByKeys("Smith", "Ann", "12/25/1980", "9.05");
+    ASSERT_NE(chart, nullptr);
+    window_->Dispatch(cmd::kNewAspectsWindow);
+    ChartTextWindow* aspects = window_->activeChartWindow();
+    EXPECT_EQ(aspects->windowTitle(), QStringLiteral("Aspects of Smith Ann"));
+    EXPECT_EQ(aspects->helpContext(), 402);
+    EXPECT_EQ(aspects->record().windowKind, 2);
+    EXPECT_EQ(chart->record().windowKind, 0);
+
+    // Appending sections in one window leaves the other as it was; so does closing it.
+    window_->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(chart->parentWidget()));
+    PressKey(Qt::Key_F7);
+    window_->Dispatch(cmd::kShowFictive);
+    EXPECT_EQ(Lines(chart).back(), "FICTIVE");
+    EXPECT_EQ(Lines(chart)[Lines(chart).size() - 2], "ANALYSIS");
+    EXPECT_EQ(Lines(aspects), (std::vector<std::string>{"HEADER Smith Ann", "", "ASPECTS"}));
+    const std::vector<std::string> aspectLines = Lines(aspects);
+    ModalScript script({{"SaveQuery", [](QWidget* box) { ClickBoxButton(box, QMessageBox::No); }}});
+    chart->parentWidget()->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(ChildCount(), 1);
+    EXPECT_EQ(Lines(window_->activeChartWindow()), aspectLines);
+}
+
+TEST_F(MainWindowTest, ModifyThenCloseAsksSave) {
+    StartWindow();
+    ChartTextWindow* chart = NewChartByKeys("Smith", "Ann", "12/25/1980", "9.05");
+    ASSERT_NE(chart, nullptr);
+    PressKey(Qt::Key_F2);
+    ASSERT_TRUE(chart->saved());
+
+    // Modify, even when the dialog is cancelled, rebuilds the text and marks the chart changed.
+    chart->model().AppendLine("extra");
+    {
+        ModalScript script(
+            {{"NEWCHART", [](QWidget* dialog) { ClickLater(Control<QPushButton>(dialog, "2")); }}});
+        window_->Dispatch(cmd::kModify);
+        EXPECT_TRUE(script.done());
+    }
+    EXPECT_FALSE(chart->saved());
+    EXPECT_EQ(Lines(chart).size(), 3u);
+
+    // Closing asks "Save ?" under the window title; Cancel keeps the window.
+    QString caption;
+    {
+        ModalScript script({{"SaveQuery", [&](QWidget* box) {
+                                 caption = box->windowTitle();
+                                 EXPECT_EQ(BoxText(box), QStringLiteral("Save ?"));
+                                 ClickBoxButton(box, QMessageBox::Cancel);
+                             }}});
+        chart->parentWidget()->close();
+        EXPECT_TRUE(script.done());
+    }
+    EXPECT_EQ(caption, QStringLiteral("Smith Ann"));
+    ASSERT_EQ(ChildCount(), 1);
+
+    // Modify with a new name, then Yes saves it before closing.
+    {
+        ModalScript script(
+            {{"NEWCHART",
+              [](QWidget* dialog) {
+                  auto* name = Control<QLineEdit>(dialog, "101");
+                  name->setText(QStringLiteral("Smythe"));
+                  Control<QLineEdit>(dialog, "114")->setText("3.00");
+                  ClickLater(Control<QPushButton>(dialog, "1"));
+              }},
+             {"SaveQuery", [](QWidget* box) { ClickBoxButton(box, QMessageBox::Yes); }}});
+        window_->Dispatch(cmd::kModify);
+        EXPECT_EQ(Lines(chart)[0], "HEADER Smythe Ann");
+        EXPECT_DOUBLE_EQ(chart->record().timeShift, 3.0);
+        chart->parentWidget()->close();
+        QApplication::processEvents();
+        EXPECT_TRUE(script.done());
+    }
+    EXPECT_EQ(ChildCount(), 0);
+    ASSERT_EQ(window_->chartFile().Count(), 2);
+    EXPECT_EQ(FieldText(window_->chartFile().ReadChart(1).name), "Smythe");
+}
+
+TEST_F(MainWindowTest, ClosingAnUnchangedChartAsksNothing) {
+    StartWindow();
+    ChartTextWindow* chart = NewChartByKeys("Smith", "Ann", "12/25/1980", "9.05");
+    ASSERT_NE(chart, nullptr);
+    chart->SetSaved(true);
+    ModalScript script({});
+    chart->parentWidget()->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(script.unexpected().empty());
+    EXPECT_EQ(ChildCount(), 0);
+}
+
+TEST_F(MainWindowTest, SearchWalksDownAndReportsTextNotFound) {
+    StartWindow();
+    ChartTextWindow* chart = NewChartByKeys("Smith", "Ann", "12/25/1980", "9.05");
+    ASSERT_NE(chart, nullptr);
+    // F3 with the empty search text finds nothing.
+    {
+        QString caption;
+        ModalScript script({{"TextNotFound", [&](QWidget* box) {
+                                 caption = box->windowTitle();
+                                 EXPECT_EQ(BoxText(box), QStringLiteral("Text not found"));
+                                 ClickBoxButton(box, QMessageBox::Ok);
+                             }}});
+        PressKey(Qt::Key_F3);
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(caption, QStringLiteral("Search"));
+    }
+    for (int i = 0; i < 100; ++i) chart->model().AppendLine(i % 40 == 0 ? "mark here" : "filler");
+    {
+        ModalScript script({{"SEARCHTEXT", [](QWidget* dialog) {
+                                 QTest::keyClicks(Control<QLineEdit>(dialog, "100"), "mark");
+                                 ClickLater(Control<QPushButton>(dialog, "1"));
+                             }}});
+        PressKey(Qt::Key_F5);
+        EXPECT_TRUE(script.done());
+    }
+    EXPECT_EQ(chart->model().topLine(), 3);
+    PressKey(Qt::Key_F3);
+    EXPECT_EQ(chart->model().topLine(), 43);
+    // The search dialog offers the last search text again.
+    {
+        QString offered;
+        ModalScript script({{"SEARCHTEXT", [&](QWidget* dialog) {
+                                 offered = Control<QLineEdit>(dialog, "100")->text();
+                                 ClickLater(Control<QPushButton>(dialog, "2"));
+                             }}});
+        window_->Dispatch(cmd::kSearch);
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(offered, QStringLiteral("mark"));
+    }
+    // The scroll keys move the window by lines.
+    PressKey(Qt::Key_Home);
+    EXPECT_EQ(chart->model().topLine(), 0);
+    PressKey(Qt::Key_Down);
+    EXPECT_EQ(chart->model().topLine(), 1);
+    PressKey(Qt::Key_End);
+    EXPECT_EQ(chart->model().topLine(),
+              static_cast<int>(chart->model().displayLines().size()) - chart->LinesPerPage());
+}
+
+TEST_F(MainWindowTest, CopyAndExportGiveTheLinesWithCrLf) {
+    StartWindow();
+    ChartTextWindow* chart = NewChartByKeys("O'Hara", "Ann", "12/25/1980", "9.05");
+    ASSERT_NE(chart, nullptr);
+    const std::string expected = chart->model().Text();
+    ASSERT_NE(expected.find("\r\n\r\n"), std::string::npos);
+    PressKey(Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), expected);
+
+    exportChoice_ = QDir(dir_.path()).filePath(QStringLiteral("out/report.txt"));
+    QDir(dir_.path()).mkdir(QStringLiteral("out"));
+    window_->Dispatch(cmd::kExportFile);
+    EXPECT_EQ(proposedExport_, QStringLiteral("O_HaraAn.DOC"));
+    QFile file(*exportChoice_);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), expected);
+    // The chosen folder and extension are proposed next time.
+    EXPECT_EQ(FieldText(window_->options().documentExt), "txt");
+    window_->Dispatch(cmd::kExportFile);
+    EXPECT_EQ(proposedExport_, QDir(dir_.path()).filePath(QStringLiteral("out/O_HaraAn.txt")));
+
+    // A file that cannot be written is reported with its name.
+    exportChoice_ = QDir(dir_.path()).filePath(QStringLiteral("missing/report.txt"));
+    QString text;
+    ModalScript script({{"ExportFailed", [&](QWidget* box) {
+                             text = BoxText(box);
+                             ClickBoxButton(box, QMessageBox::Ok);
+                         }}});
+    window_->Dispatch(cmd::kExportFile);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(text.startsWith(*exportChoice_)) << text.toStdString();
+}
+
+TEST_F(MainWindowTest, DeleteAnsweredNoKeepsTheChartAndYesRemovesIt) {
+    StartWindow();
+    ChartTextWindow* chart = NewChartByKeys("Smith", "Ann", "12/25/1980", "9.05");
+    ASSERT_NE(chart, nullptr);
+    window_->Dispatch(cmd::kSave);
+    ASSERT_EQ(window_->chartFile().Count(), 1);
+    for (int answer : {int(QMessageBox::No), int(QMessageBox::Yes)}) {
+        QString caption;
+        ModalScript script(
+            {{"CHOOSECHART",
+              [](QWidget* chooser) { ClickLater(Control<QPushButton>(chooser, "1")); }},
+             {"DeleteQuery", [&](QWidget* box) {
+                  caption = box->windowTitle();
+                  EXPECT_EQ(BoxText(box), QStringLiteral("Delete this chart"));
+                  ClickBoxButton(box, answer);
+              }}});
+        const int before = ChildCount();
+        window_->Dispatch(cmd::kDelete);
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(caption, QStringLiteral("Are you sure?"));
+        EXPECT_EQ(ChildCount(), before + 1);  // the chart's window stays open
+    }
+    EXPECT_EQ(window_->chartFile().Count(), 0);
+
+    // The chooser on an empty chart file: OK gives nothing to open.
+    ModalScript script({{"CHOOSECHART", [](QWidget* chooser) {
+                             ClickLater(Control<QPushButton>(chooser, "1"));
+                         }}});
+    EXPECT_EQ(window_->LoadChart(), -1);
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(MainWindowTest, ChartFileCommandSwitchesFilesAndExitWritesTheName) {
+    StartWindow();
+    QDir(dir_.path()).mkdir(QStringLiteral("charts"));
+    chartFileChoice_ = QDir(dir_.path()).filePath(QStringLiteral("charts/family.40e"));
+    window_->Dispatch(cmd::kChartFile);
+    const QString stem = QDir(dir_.path()).filePath(QStringLiteral("charts/family"));
+    EXPECT_EQ(QString::fromStdString(FieldText(window_->options().chartFileName)), stem);
+    EXPECT_TRUE(QFile::exists(stem + QStringLiteral(".40e")));
+    // The options file is written only at exit.
+    OptionsFile before(Options{});
+    before.Load();
+    EXPECT_EQ(FieldText(before.options().chartFileName), "CHART");
+    window_->close();
+    OptionsFile after(Options{});
+    after.Load();
+    EXPECT_EQ(QString::fromStdString(FieldText(after.options().chartFileName)), stem);
+}
+
+TEST_F(MainWindowTest, FileErrorsAreShownAndTheProgramGoesOn) {
+    // A chart file in a folder that does not exist cannot be opened.
+    Options options;
+    SetDefaults(options);
+    SetFieldText(options.chartFileName, "no/such/folder/CHART");
+    {
+        OptionsFile file(options);
+        file.Save();
+    }
+    std::vector<QString> seen;
+    auto note = [&](QWidget* box) {
+        seen.push_back(box->windowTitle() + "|" + BoxText(box));
+        ClickBoxButton(box, QMessageBox::Ok);
+    };
+    {
+        ModalScript script({{"FileError", note}});
+        StartWindow();
+        EXPECT_TRUE(script.done());
+    }
+    EXPECT_FALSE(window_->hasChartFile());
+    {
+        ModalScript script({{"FileError", note}});
+        window_->Dispatch(cmd::kLoad);
+        EXPECT_TRUE(script.done());
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], QStringLiteral("File not found|Error 2 701"));
+    EXPECT_EQ(seen[1], seen[0]);
+    EXPECT_TRUE(window_->isVisible());
+
+    // Saving a chart fails the same way and leaves it unsaved.
+    ChartTextWindow* chart = NewChartByKeys("Smith", "Ann", "12/25/1980", "9.05");
+    ASSERT_NE(chart, nullptr);
+    ModalScript script({{"FileError", note}});
+    window_->Dispatch(cmd::kSave);
+    EXPECT_TRUE(script.done());
+    EXPECT_FALSE(chart->saved());
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::testing

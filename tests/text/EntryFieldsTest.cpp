@@ -1,7 +1,6 @@
-#include "engine/text/EntryFields.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/text/EntryFields.h"
 #include "engine/text/TextUtil.h"
 
 namespace velmora {
@@ -37,12 +36,9 @@ TEST(EntryFieldsTest, ReadsDatesWithAnySeparatorAndTwoDigitYears) {
         int year, month, day;
     };
     const Case cases[] = {
-        {"15/6/90", kDayFirst, 1990, 6, 15},
-        {"6/15/90", kMonthFirst, 1990, 6, 15},
-        {"15.6.1990", kDayFirst, 1990, 6, 15},
-        {"15-6-75", kDayFirst, 1975, 6, 15},
-        {"1 2 2003", kMonthFirst, 2003, 1, 2},
-        {"3/4/0", kDayFirst, 1900, 4, 3},
+        {"15/6/90", kDayFirst, 1990, 6, 15},   {"6/15/90", kMonthFirst, 1990, 6, 15},
+        {"15.6.1990", kDayFirst, 1990, 6, 15}, {"15-6-75", kDayFirst, 1975, 6, 15},
+        {"1 2 2003", kMonthFirst, 2003, 1, 2}, {"3/4/0", kDayFirst, 1900, 4, 3},
         {"15/6", kDayFirst, 1900, 6, 15},  // a missing year reads as 0, so 1900
     };
     for (const Case& c : cases) {
@@ -60,15 +56,23 @@ TEST(EntryFieldsTest, AcceptsOnlyDaysThatExist) {
         bool valid;
     };
     const Case cases[] = {
-        {"29/2/1996", kDayFirst, true},   {"29/2/1997", kDayFirst, false},
-        {"30/2/2000", kDayFirst, false},  {"0/2/1996", kDayFirst, false},
-        {"31/4/1990", kDayFirst, false},  {"4/31/1990", kMonthFirst, false},
-        {"30/4/1990", kDayFirst, true},   {"31/12/1990", kDayFirst, true},
-        {"1/13/1990", kDayFirst, false},  {"13/1/1990", kMonthFirst, false},
-        {"29/2/2000", kDayFirst, true},   {"2/29/2000", kMonthFirst, true},
+        {"29/2/1996", kDayFirst, true},
+        {"29/2/1997", kDayFirst, false},
+        {"30/2/2000", kDayFirst, false},
+        {"0/2/1996", kDayFirst, false},
+        {"31/4/1990", kDayFirst, false},
+        {"4/31/1990", kMonthFirst, false},
+        {"30/4/1990", kDayFirst, true},
+        {"31/12/1990", kDayFirst, true},
+        {"1/13/1990", kDayFirst, false},
+        {"13/1/1990", kMonthFirst, false},
+        {"29/2/2000", kDayFirst, true},
+        {"2/29/2000", kMonthFirst, true},
         // Gregorian leap rule: the century years 1900 and 2100 have no 29 February.
-        {"29/2/1900", kDayFirst, false},  {"2/29/2100", kMonthFirst, false},
-        {"32/1/1990", kDayFirst, false},  {"1/1/40000", kDayFirst, false},
+        {"29/2/1900", kDayFirst, false},
+        {"2/29/2100", kMonthFirst, false},
+        {"32/1/1990", kDayFirst, false},
+        {"1/1/40000", kDayFirst, false},
     };
     for (const Case& c : cases) {
         const TypedDate d = ReadDate(c.text, c.order);
@@ -85,9 +89,9 @@ TEST(EntryFieldsTest, ShowsReadsAndChecksTimes) {
         bool valid;
     };
     const Case cases[] = {
-        {"9.30", 9, 30, true},   {"9:30", 9, 30, true},    {" 9: 5", 9, 5, true},
-        {"0.00", 0, 0, true},    {"23.59", 23, 59, true},  {"24.00", 24, 0, false},
-        {"12.60", 12, 60, false}, {"7", 7, 0, true},        {"-1.10", -1, 10, false},
+        {"9.30", 9, 30, true},    {"9:30", 9, 30, true},   {" 9: 5", 9, 5, true},
+        {"0.00", 0, 0, true},     {"23.59", 23, 59, true}, {"24.00", 24, 0, false},
+        {"12.60", 12, 60, false}, {"7", 7, 0, true},       {"-1.10", -1, 10, false},
     };
     for (const Case& c : cases) {
         const TypedTime t = ReadTime(c.text);

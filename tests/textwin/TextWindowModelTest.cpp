@@ -1,8 +1,7 @@
-#include "textwin/TextWindowModel.h"
-
 #include <gtest/gtest.h>
 
 #include "textwin/ExportName.h"
+#include "textwin/TextWindowModel.h"
 #include "textwin/WrapPiece.h"
 
 namespace velmora {
@@ -110,7 +109,7 @@ TEST(TextWindowModelTest, ScrollsAndPaintsOnlyAroundTheVisibleLines) {
     FixedPitch m;
     TextWindowModel model;
     EXPECT_EQ(model.VisibleRange(20).end, 0);  // nothing to paint
-    model.Scroll(ScrollCommand::End, 20);       // nor to scroll
+    model.Scroll(ScrollCommand::End, 20);      // nor to scroll
     EXPECT_EQ(model.topLine(), 0);
     for (int i = 0; i < 200; ++i) model.AppendLine("line " + std::to_string(i));
     model.Layout(m, 800);
@@ -190,7 +189,8 @@ TEST(TextWindowModelTest, TextHasEveryLineWithCrLf) {
 }
 
 TEST(ExportNameTest, ProposesEightSafeCharactersOfTheNames) {
-    EXPECT_EQ(ProposedExportName("Smith", "Ann", "/home/u/docs", "txt"), "/home/u/docs/SmithAnn.txt");
+    EXPECT_EQ(ProposedExportName("Smith", "Ann", "/home/u/docs", "txt"),
+              "/home/u/docs/SmithAnn.txt");
     EXPECT_EQ(ProposedExportName("O'Hara", "\xEBl", "docs/", "txt"), "docs/O_Hara_l.txt");
     EXPECT_EQ(ProposedExportName("Van der Berg", "Jan", "", "doc"), "Van_der_.doc");
     EXPECT_EQ(ProposedExportName("../..", "", "", "txt"), "_____.txt");

@@ -14,8 +14,8 @@ namespace velmora {
 // Text limits of the edit controls.
 constexpr int kDateFieldLimit = 11;  // room for a four-digit year
 constexpr int kTimeFieldLimit = 5;
-constexpr int kDateReadLimit = 15;   // characters of a date text that are read
-constexpr int kRealReadLimit = 35;   // characters of a number text that are read
+constexpr int kDateReadLimit = 15;  // characters of a date text that are read
+constexpr int kRealReadLimit = 35;  // characters of a number text that are read
 
 // A date as typed: plain ints so that out-of-range input can be refused before it is stored.
 struct TypedDate {

@@ -1,0 +1,260 @@
+#include "app/ChartTextWindow.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include "app/ChartWindowHost.h"
+#include "app/CommandIds.h"
+#include "app/TextFont.h"
+#include "charts/ChartFile.h"
+#include "engine/text/Cp1252.h"
+#include "engine/text/FileError.h"
+#include "engine/text/SafeFile.h"
+#include "engine/text/TextUtil.h"
+#include "engine/text/ui/FileErrorBox.h"
+#include "settings/Options.h"
+#include "textwin/ChartSections.h"
+#include "textwin/ExportName.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kExportWritePlace = 721;  // place number of a failed text export
+
+bool IsChartCommandOfChartKindOnly(int id) {
+    switch (id) {
+        case cmd::kSave:
+        case cmd::kModify:
+        case cmd::kPrintChartAndAspects:
+        case cmd::kPrintAnalysis:
+        case cmd::kPrintGraphic:
+        case cmd::kPrintAll:
+        case cmd::kShowChart:
+        case cmd::kShowAspects:
+        case cmd::kShowAnalysis:
+        case cmd::kShowFictive:
+        case cmd::kNewChartWindow:
+        case cmd::kNewAspectsWindow:
+        case cmd::kNewAnalysisWindow:
+        case cmd::kNewFictiveWindow:
+        case cmd::kTransits:
+        case cmd::kCompareToDay:
+        case cmd::kPrevisions2:
+        case cmd::kCompareTwoCharts:
+        case cmd::kCompareToFile:
+        case cmd::kSolarRevolution:
+        case cmd::kProgression:
+        case cmd::kDaisyWheel:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+ChartTextWindow::ChartTextWindow(ChartWindowKind kind, const ChartRecord& record,
+                                 ChartWindowHost& host, QWidget* parent)
+    : TextWindow(parent), kind_(kind), record_(record), host_(host) {
+    record_.windowKind = static_cast<uint8_t>(kind);
+    SetHelpContext(HelpContextOf(kind));
+    setAttribute(Qt::WA_DeleteOnClose);
+    ApplyTextFont();
+}
+
+void ChartTextWindow::ApplyTextFont() {
+    const Options& options = host_.options();
+    SetTextFont(TextFontOf(options.textFont), TextColorOf(options.textColor));
+}
+
+void ChartTextWindow::SetUp() {
+    if (FieldText(record_.name).empty()) {
+        SetFieldText(record_.name, DateToText(record_.birthTime, host_.dateOrder()));
+        SetFieldText(record_.firstName, TimeToText(record_.birthTime));
+    }
+    setWindowTitle(QString::fromStdString(Cp1252ToUtf8(TitleOf(kind_, record_))));
+    host_.sections().Header(record_, host_.options(), model());
+    BuildView();
+}
+
+void ChartTextWindow::BuildView() {
+    ChartSections& sections = host_.sections();
+    const Options& options = host_.options();
+    switch (kind_) {
+        case ChartWindowKind::Chart:
+            sections.ChartListing(record_, options, model());
+            break;
+        case ChartWindowKind::Analysis:
+            sections.Interpretation(record_, options, model());
+            break;
+        case ChartWindowKind::Aspects:
+            sections.Aspects(record_, options, model());
+            break;
+        case ChartWindowKind::FictivePoints:
+            sections.FictivePoints(record_, options, model());
+            break;
+    }
+}
+
+void ChartTextWindow::Repaint() {
+    UpdateLayout();
+    viewport()->update();
+}
+
+bool ChartTextWindow::SaveChart() {
+    try {
+        host_.chartFile().AppendChart(record_);
+    } catch (const FileError& error) {
+        ShowFileError(error, this);
+        return false;
+    } catch (const ChartFileFull& full) {
+        QMessageBox::warning(this, windowTitle(), QString::fromUtf8(full.what()));
+        return false;
+    }
+    saved_ = true;
+    return true;
+}
+
+void ChartTextWindow::Modify() {
+    ChartRecord copy = record_;
+    if (host_.EditChart(copy, this)) {
+        const Options& options = host_.options();
+        copy.sidereal = options.zodiac;
+        copy.houseSystem = options.houseSystem;
+        host_.ComputeChart(copy);
+        record_ = copy;
+    }
+    model().ClearLines();
+    host_.sections().Header(record_, host_.options(), model());
+    BuildView();
+    Repaint();
+    saved_ = false;
+}
+
+void ChartTextWindow::ExportText() {
+    Options& options = host_.options();
+    const std::string extension = FieldText(options.documentExt);
+    const std::string proposed =
+        ProposedExportName(FieldText(record_.name), FieldText(record_.firstName),
+                           FieldText(options.documentDir), extension);
+    const std::optional<QString> chosen =
+        host_.ChooseExportFile(QString::fromStdString(Cp1252ToUtf8(proposed)),
+                               QString::fromStdString(Cp1252ToUtf8(extension)), this);
+    if (!chosen || chosen->isEmpty()) return;
+
+    const QFileInfo info(*chosen);
+    std::string directory = Utf8ToCp1252(info.absolutePath().toStdString());
+    if (directory.size() < options.documentDir.size()) SetFieldText(options.documentDir, directory);
+    const std::string suffix = Utf8ToCp1252(info.suffix().toStdString());
+    if (!suffix.empty() && suffix.size() < options.documentExt.size())
+        SetFieldText(options.documentExt, suffix);
+
+    try {
+        WriteFileAtomically(chosen->toStdString(), model().Text(), kExportWritePlace);
+    } catch (const FileError& error) {
+        QMessageBox box(
+            QMessageBox::Warning, QStringLiteral("Export to text file"),
+            QStringLiteral("%1\n%2").arg(*chosen, QString::fromStdString(ErrorText(error.code()))),
+            QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("ExportFailed"));
+        box.exec();
+    }
+}
+
+CommandState ChartTextWindow::StateOf(int id) const {
+    if (IsChartCommandOfChartKindOnly(id)) {
+        const CommandState state =
+            kind_ == ChartWindowKind::Chart ? CommandState::Enabled : CommandState::Grayed;
+        // Commands whose windows and printouts this program does not have yet stay grayed.
+        switch (id) {
+            case cmd::kPrintChartAndAspects:
+            case cmd::kPrintAnalysis:
+            case cmd::kPrintGraphic:
+            case cmd::kPrintAll:
+            case cmd::kTransits:
+            case cmd::kCompareToDay:
+            case cmd::kPrevisions2:
+            case cmd::kCompareTwoCharts:
+            case cmd::kCompareToFile:
+            case cmd::kSolarRevolution:
+            case cmd::kProgression:
+            case cmd::kDaisyWheel:
+                return CommandState::Grayed;
+            default:
+                return state;
+        }
+    }
+    if (id == cmd::kExportFile) return CommandState::Enabled;
+    if (id == cmd::kMidPoints || id == cmd::kSecondChart || id == cmd::kPrevisions ||
+        id == cmd::kSideBySide || id == cmd::kTransitsLineGraph)
+        return CommandState::Grayed;
+    return TextWindow::StateOf(id);
+}
+
+void ChartTextWindow::Command(int id) {
+    if (StateOf(id) == CommandState::Grayed) return;
+    switch (id) {
+        case cmd::kSave:
+            SaveChart();
+            return;
+        case cmd::kModify:
+            Modify();
+            return;
+        case cmd::kExportFile:
+            ExportText();
+            return;
+        case cmd::kShowChart:
+            host_.sections().ChartListing(record_, host_.options(), model());
+            Repaint();
+            return;
+        case cmd::kShowAspects:
+            host_.sections().Aspects(record_, host_.options(), model());
+            Repaint();
+            return;
+        case cmd::kShowAnalysis:
+            host_.sections().Interpretation(record_, host_.options(), model());
+            Repaint();
+            return;
+        case cmd::kShowFictive:
+            host_.sections().FictivePoints(record_, host_.options(), model());
+            Repaint();
+            return;
+        case cmd::kNewChartWindow:
+        case cmd::kNewAspectsWindow:
+        case cmd::kNewAnalysisWindow:
+        case cmd::kNewFictiveWindow:
+            host_.OpenChartWindow(KindOfNewWindowCommand(id), record_, true);
+            return;
+        default:
+            TextWindow::Command(id);
+            return;
+    }
+}
+
+void ChartTextWindow::closeEvent(QCloseEvent* event) {
+    if (saved_) {
+        event->accept();
+        return;
+    }
+    QMessageBox box(QMessageBox::Question, windowTitle(), QStringLiteral("Save ?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("SaveQuery"));
+    switch (box.exec()) {
+        case QMessageBox::Yes:
+            if (SaveChart())
+                event->accept();
+            else
+                event->ignore();
+            return;
+        case QMessageBox::No:
+            event->accept();
+            return;
+        default:
+            event->ignore();
+            return;
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "app/ChartWindowKind.h"
+
+class QWidget;
+
+namespace velmora {
+
+struct ChartRecord;
+struct Options;
+class ChartFile;
+class ChartSections;
+
+// What a chart window needs from the program: the current settings, the chart file, the
+// chart dialog, the computation, the report builder, and the frame to open further windows in.
+class ChartWindowHost {
+public:
+    virtual ~ChartWindowHost() = default;
+    virtual Options& options() = 0;
+    // The date order of dates shown as text.
+    virtual int dateOrder() const = 0;
+    // The open chart file; throws FileError when it cannot be opened.
+    virtual ChartFile& chartFile() = 0;
+    // The chart dialog on the record; true when confirmed (the record then holds the input).
+    virtual bool EditChart(ChartRecord& record, QWidget* parent) = 0;
+    virtual void ComputeChart(ChartRecord& record) = 0;
+    virtual ChartSections& sections() = 0;
+    // Makes a chart window of that kind on a copy of the record and shows it.
+    virtual void OpenChartWindow(ChartWindowKind kind, const ChartRecord& record, bool saved) = 0;
+    // The save-file dialog of the text export; nothing when cancelled.
+    virtual std::optional<QString> ChooseExportFile(const QString& proposed,
+                                                    const QString& extension, QWidget* parent) = 0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,48 @@
+#include "app/TextFont.h"
+
+#include <QApplication>
+#include <QFontInfo>
+
+#include "engine/text/Cp1252.h"
+#include "graphics/Canvas.h"
+#include "platform/ColorMapping.h"
+#include "platform/FontMapping.h"
+
+namespace velmora {
+
+QFont TextFontOf(const LogFont& font) {
+    if (font == LogFont{}) return QApplication::font();
+    FontDescription description;
+    description.height = font.height;
+    description.width = font.width;
+    description.weight = font.weight;
+    description.italic = font.italic;
+    description.underline = font.underline;
+    description.strikeOut = font.strikeOut;
+    description.charSet = font.charSet;
+    description.pitchAndFamily = font.pitchAndFamily;
+    description.faceName = font.faceName;
+    return FontFromDescription(description);
+}
+
+LogFont LogFontOf(const QFont& font) {
+    LogFont result;
+    const int pixels = QFontInfo(font).pixelSize();
+    result.height = static_cast<int16_t>(-std::clamp(pixels, 1, 32767));
+    result.weight = static_cast<int16_t>(font.weight());
+    result.italic = font.italic() ? 1 : 0;
+    result.underline = font.underline() ? 1 : 0;
+    result.strikeOut = font.strikeOut() ? 1 : 0;
+    const std::string face = Utf8ToCp1252(font.family().toStdString());
+    SetFieldText(result.faceName, face);
+    return result;
+}
+
+QColor TextColorOf(ColorRef color) { return ColorFromRef(color); }
+
+ColorRef ColorRefOf(const QColor& color) {
+    return static_cast<ColorRef>(color.red()) | (static_cast<ColorRef>(color.green()) << 8) |
+           (static_cast<ColorRef>(color.blue()) << 16);
+}
+
+}  // namespace velmora

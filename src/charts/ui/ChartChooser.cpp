@@ -1,0 +1,75 @@
+#include "charts/ui/ChartChooser.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "engine/text/Cp1252.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kColumnWidth = 220;  // pixels per column of the list
+constexpr std::size_t kEntryLength = 22;
+
+}  // namespace
+
+ChartChooser::ChartChooser(const std::vector<std::string>& entries, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("CHOOSECHART"));
+    setWindowTitle(QStringLiteral("Choose a chart"));
+
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("101"));
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(10);
+    list_->setFont(font);
+    // Several columns: the entries flow down, then on into the next column.
+    list_->setFlow(QListView::TopToBottom);
+    list_->setWrapping(true);
+    list_->setResizeMode(QListView::Adjust);
+    list_->setUniformItemSizes(true);
+    list_->setGridSize(QSize(kColumnWidth, QFontMetrics(font).height() + 2));
+    for (const std::string& entry : entries) {
+        // Key texts are zero-filled after the name; only the text is shown.
+        std::string text = entry.substr(0, std::min(entry.size(), kEntryLength));
+        const std::size_t nul = text.find('\0');
+        if (nul != std::string::npos) text.resize(nul);
+        list_->addItem(QString::fromStdString(Cp1252ToUtf8(text)));
+    }
+    if (list_->count() > 0) list_->setCurrentRow(0);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("1"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("2"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(list_);
+    layout->addLayout(buttons);
+    resize(3 * kColumnWidth + 40, 320);
+
+    connect(ok, &QPushButton::clicked, this, &ChartChooser::accept);
+    connect(cancel, &QPushButton::clicked, this, &ChartChooser::reject);
+    connect(list_, &QListWidget::itemDoubleClicked, this, &ChartChooser::accept);
+}
+
+void ChartChooser::accept() {
+    chosen_ = list_->currentRow();
+    QDialog::accept();
+}
+
+int ChartChooser::ChooseChart(const std::vector<std::string>& entries, QWidget* parent) {
+    ChartChooser chooser(entries, parent);
+    if (chooser.exec() != QDialog::Accepted) return -1;
+    return chooser.chosen();
+}
+
+}  // namespace velmora

@@ -1,0 +1,217 @@
+#include "charts/ui/ChartDialog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "engine/text/Cp1252.h"
+#include "engine/text/EntryFields.h"
+#include "engine/text/FileError.h"
+#include "engine/text/ui/DateField.h"
+#include "engine/text/ui/FileErrorBox.h"
+#include "engine/text/ui/RealField.h"
+#include "engine/text/ui/TimeField.h"
+#include "settings/Options.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kNameLimit = 20;
+constexpr int kLocalityLimit = 29;
+
+QString FromField(std::string_view text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
+
+template <std::size_t N>
+void StoreField(std::array<char, N>& field, const QString& text, std::size_t limit) {
+    std::string bytes = Utf8ToCp1252(text.toStdString());
+    if (bytes.size() > limit) bytes.resize(limit);
+    SetFieldText(field, bytes);
+}
+
+// A number right-aligned in `width` characters, as the coordinates are shown.
+QString Padded(double value, int width, int decimals) {
+    return QStringLiteral("%1").arg(value, width, 'f', decimals);
+}
+
+QLineEdit* MakeEdit(QWidget* parent, int id, int limit) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::number(id));
+    edit->setMaxLength(limit);
+    return edit;
+}
+
+QLabel* MakeStatic(QWidget* parent, int id) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::number(id));
+    label->setMinimumWidth(60);
+    return label;
+}
+
+}  // namespace
+
+ChartDialog::ChartDialog(const ChartRecord& record, int dateOrder, ChartDialogServices services,
+                         QWidget* parent)
+    : QDialog(parent), record_(record), dateOrder_(dateOrder), services_(std::move(services)) {
+    setObjectName(QStringLiteral("NEWCHART"));
+    setWindowTitle(QStringLiteral("New"));
+
+    name_ = MakeEdit(this, 101, kNameLimit);
+    firstName_ = MakeEdit(this, 102, kNameLimit);
+    remark_ = MakeEdit(this, 103, kNameLimit);
+    man_ = new QRadioButton(QStringLiteral("Man"), this);
+    man_->setObjectName(QStringLiteral("104"));
+    woman_ = new QRadioButton(QStringLiteral("Woman"), this);
+    woman_->setObjectName(QStringLiteral("105"));
+    locality_ = MakeEdit(this, 106, kLocalityLimit);
+    longitude_ = MakeStatic(this, 107);
+    latitude_ = MakeStatic(this, 108);
+    countryCode_ = MakeStatic(this, 109);
+    areaCode_ = MakeStatic(this, 110);
+    countryName_ = MakeStatic(this, 111);
+    date_ = new DateField(dateOrder_, this);
+    date_->setObjectName(QStringLiteral("112"));
+    time_ = new TimeField(this);
+    time_->setObjectName(QStringLiteral("113"));
+    timeShift_ = new RealField(6, 2, this);
+    timeShift_->setObjectName(QStringLiteral("114"));
+    timeShift_->SetCharacterFilter(IsTimeShiftChar);
+    auto* dateLabel = new QLabel(QString::fromStdString(DateLabel(dateOrder_)), this);
+    dateLabel->setObjectName(QStringLiteral("201"));
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("1"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("2"));
+
+    auto* grid = new QGridLayout(this);
+    int row = 0;
+    grid->addWidget(new QLabel(QStringLiteral("Name"), this), row, 0);
+    grid->addWidget(name_, row++, 1, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("First name"), this), row, 0);
+    grid->addWidget(firstName_, row++, 1, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Remark"), this), row, 0);
+    grid->addWidget(remark_, row++, 1, 1, 3);
+    auto* sexRow = new QHBoxLayout;
+    sexRow->addWidget(man_);
+    sexRow->addWidget(woman_);
+    sexRow->addStretch();
+    grid->addLayout(sexRow, row++, 1, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Locality"), this), row, 0);
+    grid->addWidget(locality_, row++, 1, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Long."), this), row, 0);
+    grid->addWidget(longitude_, row, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Lat."), this), row, 2);
+    grid->addWidget(latitude_, row++, 3);
+    grid->addWidget(countryCode_, row, 1);
+    grid->addWidget(areaCode_, row, 2);
+    grid->addWidget(countryName_, row++, 3);
+    grid->addWidget(dateLabel, row, 0);
+    grid->addWidget(date_, row++, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Time 0.0 - 23.59"), this), row, 0);
+    grid->addWidget(time_, row++, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Time shift"), this), row, 0);
+    grid->addWidget(timeShift_, row++, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    grid->addLayout(buttons, row, 0, 1, 4);
+
+    name_->setText(FromField(FieldText(record_.name)));
+    firstName_->setText(FromField(FieldText(record_.firstName)));
+    remark_->setText(FromField(FieldText(record_.remark)));
+    (record_.sex == 1 ? man_ : woman_)->setChecked(true);
+    locality_->setText(FromField(FieldText(record_.locality)));
+    RefreshLocality();
+    date_->Show(record_.birthTime);
+    time_->Show(record_.birthTime);
+    timeShift_->setText(QStringLiteral("auto"));
+
+    connect(locality_, &QLineEdit::textChanged, this, &ChartDialog::RefreshLocality);
+    connect(ok, &QPushButton::clicked, this, &ChartDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &ChartDialog::reject);
+}
+
+void ChartDialog::RefreshLocality() {
+    longitude_->setText(Padded(record_.longitude, 7, 2));
+    latitude_->setText(Padded(record_.latitude, 6, 2));
+    countryCode_->setText(QString::number(record_.countryCode));
+    areaCode_->setText(QString::number(record_.areaCode));
+    std::string country;
+    if (services_.countryName) {
+        try {
+            country = services_.countryName(record_.countryCode);
+        } catch (const FileError& error) {
+            // Shown once: the refresh runs at every keystroke in the locality field.
+            if (!tableErrorShown_) {
+                tableErrorShown_ = true;
+                ShowFileError(error, this);
+            }
+        }
+    }
+    countryName_->setText(FromField(country));
+}
+
+bool ChartDialog::AcceptTimeShift() {
+    const std::string text = timeShift_->text().toStdString();
+    if (!IsAutoTimeShift(text)) return true;
+    bool certain = false;
+    if (services_.autoTimeShift) {
+        try {
+            certain = services_.autoTimeShift(record_);
+        } catch (const FileError& error) {
+            ShowFileError(error, this);
+            return false;
+        }
+    }
+    if (certain) return true;
+    QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("Adjustment not found"),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("AdjustmentNotFound"));
+    box.exec();
+    timeShift_->Show(record_.timeShift);
+    timeShift_->setFocus();
+    return false;
+}
+
+void ChartDialog::accept() {
+    StoreField(record_.name, name_->text(), kNameLimit);
+    StoreField(record_.firstName, firstName_->text(), kNameLimit);
+    StoreField(record_.remark, remark_->text(), kNameLimit);
+    StoreField(record_.locality, locality_->text(), kLocalityLimit);
+    record_.sex = man_->isChecked() ? 1 : 0;
+    record_.timeShift = timeShift_->Read();
+    // The checks run in the order the fields were made and stop at the first refusal.
+    if (!date_->AcceptCheck(record_.birthTime)) return;
+    if (!time_->AcceptCheck(record_.birthTime)) return;
+    if (!AcceptTimeShift()) return;
+    QDialog::accept();
+}
+
+bool ChartDialog::EditChart(ChartRecord& record, int dateOrder, const ChartDialogServices& services,
+                            QWidget* parent) {
+    ChartDialog dialog(record, dateOrder, services, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    record = dialog.record();
+    return true;
+}
+
+bool ChartDialog::NewChart(ChartRecord& record, const Options& options,
+                           const ChartDialogServices& services, const LocalClock& clock,
+                           QWidget* parent) {
+    record = ChartRecord{};
+    FillFromClock(record.birthTime, clock);
+    SetFieldText(record.locality, FieldText(options.defaultLocality));
+    record.countryCode = options.defaultCountryCode;
+    record.areaCode = options.defaultAreaCode;
+    record.longitude = options.defaultLongitude;
+    record.latitude = options.defaultLatitude;
+    return EditChart(record, options.dateOrder == 1 ? kDayFirst : kMonthFirst, services, parent);
+}
+
+}  // namespace velmora

@@ -1,0 +1,34 @@
+#include "engine/text/ui/DateField.h"
+
+#include <QMessageBox>
+
+#include "engine/text/EntryFields.h"
+
+namespace velmora {
+
+DateField::DateField(int dateOrder, QWidget* parent) : QLineEdit(parent), dateOrder_(dateOrder) {
+    setMaxLength(kDateFieldLimit);
+}
+
+void DateField::Show(const DateTimeBlock& date) {
+    setText(QString::fromStdString(ShowDate(date, dateOrder_)));
+}
+
+bool DateField::AcceptCheck(DateTimeBlock& bound) {
+    const TypedDate date = ReadDate(text().toLatin1().toStdString(), dateOrder_);
+    if (!IsValidDate(date.year, date.month, date.day)) {
+        QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kDateIncorrectCaption),
+                        QString::fromStdString(DateFormatHint(dateOrder_)), QMessageBox::Ok,
+                        window());
+        box.setObjectName(QStringLiteral("DateIncorrect"));
+        box.exec();
+        setFocus();
+        return false;
+    }
+    bound.year = static_cast<int16_t>(date.year);
+    bound.month = static_cast<int16_t>(date.month);
+    bound.day = static_cast<int16_t>(date.day);
+    return true;
+}
+
+}  // namespace velmora

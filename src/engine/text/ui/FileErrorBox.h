@@ -1,0 +1,13 @@
+#pragma once
+
+class QWidget;
+
+namespace velmora {
+
+class FileError;
+
+// The file-error message box: the error's text as caption, "Error <code> <place>" as text,
+// an OK button. The program goes on after it; only the failed command is abandoned.
+void ShowFileError(const FileError& error, QWidget* parent = nullptr);
+
+}  // namespace velmora

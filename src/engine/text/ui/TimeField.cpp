@@ -1,0 +1,28 @@
+#include "engine/text/ui/TimeField.h"
+
+#include <QMessageBox>
+
+#include "engine/text/EntryFields.h"
+
+namespace velmora {
+
+TimeField::TimeField(QWidget* parent) : QLineEdit(parent) { setMaxLength(kTimeFieldLimit); }
+
+void TimeField::Show(const DateTimeBlock& time) { setText(QString::fromStdString(ShowTime(time))); }
+
+bool TimeField::AcceptCheck(DateTimeBlock& bound) {
+    const TypedTime time = ReadTime(text().toLatin1().toStdString());
+    if (!IsValidTime(time)) {
+        QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kTimeIncorrectCaption),
+                        QString::fromLatin1(kTimeFormatHint), QMessageBox::Ok, window());
+        box.setObjectName(QStringLiteral("TimeIncorrect"));
+        box.exec();
+        setFocus();
+        return false;
+    }
+    bound.hour = static_cast<int16_t>(time.hour);
+    bound.minute = static_cast<int16_t>(time.minute);
+    return true;
+}
+
+}  // namespace velmora

@@ -1,0 +1,164 @@
+#include "textwin/ui/TextWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScrollBar>
+
+#include "app/CommandIds.h"
+#include "engine/text/Cp1252.h"
+#include "textwin/ui/QtTextMeasurer.h"
+#include "textwin/ui/SearchDialog.h"
+
+namespace velmora {
+
+TextWindow::TextWindow(QWidget* parent) : QAbstractScrollArea(parent), font_(font()) {
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TextWindow::SetTextFont(const QFont& font, const QColor& color) {
+    font_ = font;
+    color_ = color;
+    viewport()->update();
+}
+
+int TextWindow::LinesPerPage() const {
+    const int height = std::max(1, QFontMetrics(font_, viewport()).height());
+    return std::max(1, viewport()->height() / height);
+}
+
+void TextWindow::UpdateLayout() {
+    const QtTextMeasurer measurer(QFontMetrics(font_, viewport()));
+    model_.Layout(measurer, viewport()->width());
+    SyncScrollBar();
+}
+
+void TextWindow::SyncScrollBar() {
+    QScrollBar* bar = verticalScrollBar();
+    const QSignalBlocker block(bar);
+    bar->setRange(0, model_.MaxTopLine());
+    bar->setPageStep(LinesPerPage());
+    bar->setSingleStep(1);
+    bar->setValue(model_.topLine());
+}
+
+void TextWindow::paintEvent(QPaintEvent* /*event*/) {
+    UpdateLayout();
+    QPainter painter(viewport());
+    painter.setFont(font_);
+    painter.setPen(color_);
+    const QFontMetrics metrics(font_, viewport());
+    const QtTextMeasurer measurer(metrics);
+    const TabStops tabs = TextWindowModel::TabsFor(measurer);
+    const int lineHeight = metrics.height();
+    const PaintRange range = model_.VisibleRange(LinesPerPage());
+    const auto& lines = model_.displayLines();
+    for (int i = range.first; i < range.end; ++i) {
+        if (!lines[i]) continue;
+        const int y = (i - model_.topLine()) * lineHeight + metrics.ascent();
+        for (const TabbedRun& run : TabbedRuns(measurer, *lines[i], tabs)) {
+            if (run.text.empty()) continue;
+            painter.drawText(run.x, y, QString::fromStdString(Cp1252ToUtf8(run.text)));
+        }
+    }
+}
+
+void TextWindow::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    SyncScrollBar();
+}
+
+void TextWindow::scrollContentsBy(int /*dx*/, int /*dy*/) {
+    model_.ScrollTo(verticalScrollBar()->value());
+    viewport()->update();
+}
+
+void TextWindow::CopyText() {
+    QClipboard* clipboard = QApplication::clipboard();
+    if (clipboard == nullptr) return;
+    clipboard->setText(QString::fromStdString(Cp1252ToUtf8(model_.Text())));
+}
+
+void TextWindow::Search() {
+    SearchDialog dialog(QString::fromStdString(Cp1252ToUtf8(model_.searchText())), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    model_.SetSearchText(Utf8ToCp1252(dialog.searchText().toStdString()));
+    FindNext();
+}
+
+void TextWindow::FindNext() {
+    UpdateLayout();
+    if (model_.FindNext()) {
+        SyncScrollBar();
+        viewport()->update();
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Search"), QStringLiteral("Text not found"),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("TextNotFound"));
+    box.exec();
+}
+
+CommandState TextWindow::StateOf(int id) const {
+    switch (id) {
+        case cmd::kLineUp:
+        case cmd::kLineDown:
+        case cmd::kPageUp:
+        case cmd::kPageDown:
+        case cmd::kTop:
+        case cmd::kEnd:
+        case cmd::kCopy:
+        case cmd::kExportClipboard:
+        case cmd::kSearch:
+        case cmd::kNext:
+            return CommandState::Enabled;
+        default:
+            return CommandState::NotHandled;
+    }
+}
+
+void TextWindow::Command(int id) {
+    if (id >= cmd::kLineUp && id <= cmd::kEnd) UpdateLayout();
+    const int page = LinesPerPage();
+    switch (id) {
+        case cmd::kLineUp:
+            model_.Scroll(ScrollCommand::LineUp, page);
+            break;
+        case cmd::kLineDown:
+            model_.Scroll(ScrollCommand::LineDown, page);
+            break;
+        case cmd::kPageUp:
+            model_.Scroll(ScrollCommand::PageUp, page);
+            break;
+        case cmd::kPageDown:
+            model_.Scroll(ScrollCommand::PageDown, page);
+            break;
+        case cmd::kTop:
+            model_.Scroll(ScrollCommand::Top, page);
+            break;
+        case cmd::kEnd:
+            model_.Scroll(ScrollCommand::End, page);
+            break;
+        case cmd::kCopy:
+        case cmd::kExportClipboard:
+            CopyText();
+            return;
+        case cmd::kSearch:
+            Search();
+            return;
+        case cmd::kNext:
+            FindNext();
+            return;
+        default:
+            return;
+    }
+    SyncScrollBar();
+    viewport()->update();
+}
+
+}  // namespace velmora

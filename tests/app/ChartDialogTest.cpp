@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <map>
+
+#include "QtTestEnvironment.h"
+#include "charts/ui/ChartChooser.h"
+#include "charts/ui/ChartDialog.h"
+#include "engine/text/TextUtil.h"
+#include "settings/Options.h"
+
+namespace velmora::testing {
+namespace {
+
+ChartRecord Record() {
+    ChartRecord record;
+    SetFieldText(record.name, "Smith");
+    SetFieldText(record.locality, "SEATTLE");
+    record.birthTime = DateTimeBlock{1990, 6, 15, 14, 30, 12};
+    record.countryCode = 1;
+    record.areaCode = 206;
+    record.longitude = 122.2;
+    record.latitude = 47.37;
+    return record;
+}
+
+ChartDialogServices Services(bool certain = true, double shift = 8.0) {
+    ChartDialogServices services;
+    services.countryName = [](int code) { return code == 1 ? std::string("USA") : std::string(); };
+    services.autoTimeShift = [certain, shift](ChartRecord& record) {
+        record.timeShift = shift;
+        return certain;
+    };
+    return services;
+}
+
+QString TextOf(QWidget* dialog, const char* id) {
+    if (auto* edit = Control<QLineEdit>(dialog, id)) return edit->text();
+    return Control<QLabel>(dialog, id)->text();
+}
+
+TEST(ChartDialogTest, ShowsTheRecordAndTheDefaultLocality) {
+    Options options;
+    SetDefaults(options, "/tmp");
+    const LocalClock clock = [] {
+        using namespace std::chrono;
+        return local_days{year{2026} / March / 7} + hours{14} + minutes{30} + seconds{12};
+    };
+    ChartRecord record;
+    record.sex = 1;
+    SetFieldText(record.name, "left over");
+    std::map<std::string, QString> shown;
+    ModalScript script({{"NEWCHART", [&](QWidget* dialog) {
+                             for (const char* id : {"101", "106", "107", "108", "109", "110", "111",
+                                                    "112", "113", "114", "201"})
+                                 shown[id] = TextOf(dialog, id);
+                             shown["105"] =
+                                 Control<QRadioButton>(dialog, "105")->isChecked() ? "checked" : "";
+                             shown["title"] = dialog->windowTitle();
+                             ClickLater(Control<QPushButton>(dialog, "2"));
+                         }}});
+    EXPECT_FALSE(ChartDialog::NewChart(record, options, Services(), clock, nullptr));
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(shown["title"], "New");
+    EXPECT_EQ(shown["101"], "");  // the record starts from zero
+    EXPECT_EQ(shown["105"], "checked");
+    EXPECT_EQ(shown["106"], "SEATTLE");
+    EXPECT_EQ(shown["107"], " 122.20");  // width 7, 2 decimals
+    EXPECT_EQ(shown["108"], " 47.37");
+    EXPECT_EQ(shown["109"], "1");
+    EXPECT_EQ(shown["110"], "0");
+    EXPECT_EQ(shown["111"], "USA");
+    EXPECT_EQ(shown["112"], " 3/ 7/2026");
+    EXPECT_EQ(shown["113"], "14:30");
+    EXPECT_EQ(shown["114"], "auto");
+    EXPECT_EQ(shown["201"], "Date mm/dd/yyyy ");
+    // The record was filled although the dialog was cancelled; the caller discards it.
+    EXPECT_EQ(record.birthTime.weekday, 12);  // the clock's seconds
+}
+
+// Confirms the dialog with a date and a time typed; the messages shown on the way are
+// collected and answered with OK, then Cancel ends a dialog that stayed open.
+struct Outcome {
+    bool accepted{false};
+    std::vector<std::string> messages;  // "caption|text"
+    ChartRecord record;
+};
+
+Outcome Confirm(int dateOrder, const QString& date, const QString& time) {
+    Outcome outcome;
+    outcome.record = Record();
+    auto answer = [&outcome](QWidget* box) {
+        outcome.messages.push_back((box->windowTitle() + "|" + BoxText(box)).toStdString());
+        ClickBoxButton(box, QMessageBox::Ok);
+    };
+    bool refused = false;
+    ModalScript script({{"NEWCHART", [&](QWidget* dialog) {
+                             Control<QLineEdit>(dialog, "112")->setText(date);
+                             Control<QLineEdit>(dialog, "113")->setText(time);
+                             ClickLater(Control<QPushButton>(dialog, "1"));
+                             // When a check refuses, the dialog comes back: cancel it then.
+                             QTimer::singleShot(300, dialog, [dialog, &refused] {
+                                 refused = true;
+                                 static_cast<QDialog*>(dialog)->reject();
+                             });
+                         }}});
+    // Messages may or may not come; the script answers any that do.
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr && !box->property("answered").toBool()) {
+            box->setProperty("answered", true);
+            answer(box);
+        }
+    });
+    poll.start();
+    outcome.accepted = ChartDialog::EditChart(outcome.record, dateOrder, Services(), nullptr);
+    (void)refused;
+    return outcome;
+}
+
+TEST(ChartDialogTest, ChecksDatesAndTimesInBothOrders) {
+    struct Case {
+        int order;
+        const char* date;
+        const char* time;
+        const char* message;  // "" when accepted
+        int year{0}, month{0}, day{0};
+    };
+    const Case cases[] = {
+        {kDayFirst, "29/2/1996", "12.00", "", 1996, 2, 29},
+        {kDayFirst, "29/2/1997", "12.00", "Date incorrect|dd/mm/yy(yy)"},
+        {kDayFirst, "30/2/2000", "12.00", "Date incorrect|dd/mm/yy(yy)"},
+        {kDayFirst, "0/2/1996", "12.00", "Date incorrect|dd/mm/yy(yy)"},
+        {kDayFirst, "31/4/1990", "12.00", "Date incorrect|dd/mm/yy(yy)"},
+        {kMonthFirst, "4/31/1990", "12.00", "Date incorrect|mm/dd/yy(yy)"},
+        {kMonthFirst, "13/1/1990", "12.00", "Date incorrect|mm/dd/yy(yy)"},
+        {kDayFirst, "1/13/1990", "12.00", "Date incorrect|dd/mm/yy(yy)"},
+        {kDayFirst, "29/2/1900", "12.00", "Date incorrect|dd/mm/yy(yy)"},
+        {kMonthFirst, "2/29/2100", "12.00", "Date incorrect|mm/dd/yy(yy)"},
+        {kDayFirst, "15/6/90", "12.00", "", 1990, 6, 15},
+        {kMonthFirst, "6/15/90", "0.00", "", 1990, 6, 15},
+        {kMonthFirst, "6/15/1990", "23.59", "", 1990, 6, 15},
+        {kMonthFirst, "6/15/1990", "24.00", "Time incorrect|hh.mm"},
+        {kDayFirst, "15/6/1990", "12.60", "Time incorrect|hh.mm"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = Confirm(c.order, c.date, c.time);
+        const bool accepted = std::string(c.message).empty();
+        EXPECT_EQ(outcome.accepted, accepted) << c.date << " " << c.time;
+        if (accepted) {
+            EXPECT_TRUE(outcome.messages.empty()) << c.date;
+            EXPECT_EQ(outcome.record.birthTime.year, c.year) << c.date;
+            EXPECT_EQ(outcome.record.birthTime.month, c.month) << c.date;
+            EXPECT_EQ(outcome.record.birthTime.day, c.day) << c.date;
+        } else {
+            EXPECT_EQ(outcome.messages, std::vector<std::string>{c.message}) << c.date;
+            EXPECT_EQ(outcome.record, Record()) << c.date;  // cancelled: unchanged
+        }
+    }
+}
+
+TEST(ChartDialogTest, ConfirmingWritesTheFiveDateAndTimeFieldsOnly) {
+    const Outcome outcome = Confirm(kMonthFirst, "1/2/2003", "4:05");
+    ASSERT_TRUE(outcome.accepted);
+    EXPECT_EQ(outcome.record.birthTime, (DateTimeBlock{2003, 1, 2, 4, 5, 12}));
+    EXPECT_DOUBLE_EQ(outcome.record.timeShift, 8.0);  // "auto", covered by the tables
+}
+
+TEST(ChartDialogTest, AutoShiftNotFoundShowsTheEstimateAndASecondOkTakesIt) {
+    ChartRecord record = Record();
+    std::vector<QString> seen;
+    ModalScript script(
+        {{"NEWCHART", [](QWidget* dialog) { ClickLater(Control<QPushButton>(dialog, "1")); }},
+         {"AdjustmentNotFound",
+          [&](QWidget* box) {
+              seen.push_back(box->windowTitle() + "|" + BoxText(box));
+              ClickBoxButton(box, QMessageBox::Ok);
+          }},
+         {"NEWCHART", [&](QWidget* dialog) {
+              seen.push_back(Control<QLineEdit>(dialog, "114")->text());
+              ClickLater(Control<QPushButton>(dialog, "1"));
+          }}});
+    EXPECT_TRUE(ChartDialog::EditChart(record, kMonthFirst, Services(false, -5.3), nullptr));
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(seen, (std::vector<QString>{"|Adjustment not found", "-5.30"}));
+    EXPECT_DOUBLE_EQ(record.timeShift, -5.3);
+}
+
+TEST(ChartDialogTest, TimeShiftFieldTakesOnlyNumberAndAutoCharacters) {
+    ChartDialog dialog(Record(), kMonthFirst, Services());
+    auto* shift = Control<QLineEdit>(&dialog, "114");
+    shift->clear();
+    QTest::keyClicks(shift, "x-1.5b");
+    EXPECT_EQ(shift->text(), QStringLiteral("-1.5"));
+    shift->clear();
+    QTest::keyClicks(shift, "autox");
+    EXPECT_EQ(shift->text(), QStringLiteral("auto"));
+    auto* name = Control<QLineEdit>(&dialog, "101");
+    EXPECT_EQ(name->maxLength(), 20);
+    EXPECT_EQ(Control<QLineEdit>(&dialog, "106")->maxLength(), 29);
+    EXPECT_EQ(Control<QLineEdit>(&dialog, "112")->maxLength(), 11);
+    EXPECT_EQ(Control<QLineEdit>(&dialog, "113")->maxLength(), 5);
+}
+
+TEST(ChartDialogTest, ChooserListsKeysAndReturnsThePosition) {
+    const std::string key(std::string("SMITH ANN ") + std::string(12, '\0'));
+    const std::vector<std::string> entries = {key, "JONES BOB LONGER REMARK"};
+    ChartChooser chooser(entries);
+    EXPECT_EQ(chooser.objectName(), QStringLiteral("CHOOSECHART"));
+    EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Choose a chart"));
+    auto* list = chooser.findChild<QListWidget*>(QStringLiteral("101"));
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("SMITH ANN "));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("JONES BOB LONGER REMAR"));  // 22 characters
+    EXPECT_EQ(list->currentRow(), 0);
+
+    ModalScript script(
+        {{"CHOOSECHART",
+          [](QWidget* dialog) {
+              auto* items = dialog->findChild<QListWidget*>(QStringLiteral("101"));
+              items->setCurrentRow(1);
+              ClickLater(Control<QPushButton>(dialog, "1"));
+          }},
+         {"CHOOSECHART", [](QWidget* dialog) { ClickLater(Control<QPushButton>(dialog, "2")); }}});
+    EXPECT_EQ(ChartChooser::ChooseChart(entries, nullptr), 1);
+    EXPECT_EQ(ChartChooser::ChooseChart(entries, nullptr), -1);
+    EXPECT_TRUE(script.done());
+}
+
+}  // namespace
+}  // namespace velmora::testing

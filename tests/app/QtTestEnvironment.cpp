@@ -1,0 +1,98 @@
+#include "QtTestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QMessageBox>
+
+namespace velmora::testing {
+
+namespace {
+
+// One QApplication for the whole test program, on the offscreen platform.
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app_ = new QApplication(argc_, argv_);
+        // A modal window that no script handles would stop the test program: after two
+        // seconds it counts as a failure and is closed.
+        watchdog_ = new QTimer;
+        watchdog_->setInterval(250);
+        QObject::connect(watchdog_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || modal != stuck_.data()) {
+                stuck_ = modal;
+                ticks_ = 0;
+                return;
+            }
+            if (++ticks_ < 8) return;
+            ADD_FAILURE() << "modal window left open: " << modal->objectName().toStdString();
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+            ticks_ = 0;
+        });
+        watchdog_->start();
+    }
+    void TearDown() override {
+        delete watchdog_;
+        watchdog_ = nullptr;
+        delete app_;
+        app_ = nullptr;
+    }
+
+private:
+    int argc_{1};
+    char name_[9] = "test_app";
+    char* argv_[2] = {name_, nullptr};
+    QApplication* app_{nullptr};
+    QTimer* watchdog_{nullptr};
+    QPointer<QWidget> stuck_;
+    int ticks_{0};
+};
+
+[[maybe_unused]] ::testing::Environment* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+}  // namespace
+
+ModalScript::ModalScript(std::vector<Step> steps) : steps_(std::move(steps)) {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    timer_.start();
+}
+
+ModalScript::~ModalScript() { timer_.stop(); }
+
+void ModalScript::Poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    // The pointer clears itself when the widget goes, so a new box at the same address counts
+    // as new, while a dialog that comes back after a message box is handled again.
+    if (modal == nullptr || !modal->isVisible() || modal == lastHandled_.data()) return;
+    lastHandled_ = modal;
+    const std::string name = modal->objectName().toStdString();
+    if (next_ < steps_.size() && name == steps_[next_].objectName) {
+        steps_[next_++].action(modal);
+        return;
+    }
+    // A modal nobody expected: note it and close it so that the test does not hang.
+    unexpected_.push_back(name);
+    QTimer::singleShot(0, modal, [modal] {
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+    });
+}
+
+void ClickLater(QAbstractButton* button) {
+    QTimer::singleShot(0, button, [button] { button->click(); });
+}
+
+void ClickBoxButton(QWidget* box, int standardButton) {
+    auto* messageBox = qobject_cast<QMessageBox*>(box);
+    ClickLater(messageBox->button(static_cast<QMessageBox::StandardButton>(standardButton)));
+}
+
+QString BoxText(QWidget* box) {
+    auto* messageBox = qobject_cast<QMessageBox*>(box);
+    return messageBox == nullptr ? QString() : messageBox->text();
+}
+
+}  // namespace velmora::testing
