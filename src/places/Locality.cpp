@@ -4,6 +4,7 @@
 
 #include "engine/text/TextUtil.h"
 #include "places/CityTable.h"
+#include "places/CountryTable.h"
 #include "places/FieldNumber.h"
 
 namespace velmora {
@@ -53,6 +54,16 @@ bool ChooseLocality(const std::string& dataDir, const std::string& text, ChartRe
     if (!chosen) return false;
     CopyLocality(*chosen, record);
     return true;
+}
+
+std::string LocalityLineText(CityTable& table, CountryTable& countries, int32_t index) {
+    const std::string record = table.ReadRecord(index);
+    const FindResult country =
+        countries.FindKey(countries.RecordKey(table.FieldOfText(record, kCityCountry)));
+    const std::string countryName =
+        country.found ? countries.GetField(country.position, kCountryName) : std::string(17, ' ');
+    return table.FieldOfText(record, kCityName) + ' ' + table.FieldOfText(record, kCityArea) + ' ' +
+           countryName + ' ' + table.FieldOfText(record, kCityPopulation);
 }
 
 std::string LocalityName(const ChartRecord& record) {

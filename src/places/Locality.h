@@ -9,6 +9,7 @@
 namespace velmora {
 
 class CityTable;
+class CountryTable;
 
 // A locality as a chart takes it from city.dbf.
 struct Locality {
@@ -46,6 +47,11 @@ std::optional<Locality> ChooseLocality(const std::string& dataDir, const std::st
 // ChooseLocality into a chart record; true when a locality was copied into it.
 bool ChooseLocality(const std::string& dataDir, const std::string& text, ChartRecord& record,
                     LocalityBrowser& browser);
+
+// The line the localities browser shows for record `index`: name, area code, country name and
+// population, each with its padding and separated by one blank. A country code that the
+// countries table does not hold shows 17 blanks for the name.
+std::string LocalityLineText(CityTable& table, CountryTable& countries, int32_t index);
 
 // The record's locality name, up to its NUL.
 std::string LocalityName(const ChartRecord& record);

@@ -4,6 +4,7 @@
 
 #include "DbfFixture.h"
 #include "places/CityTable.h"
+#include "places/CountryTable.h"
 #include "places/Locality.h"
 
 namespace velmora {
@@ -113,6 +114,18 @@ TEST_F(LocalityTest, CancelOrNoSelectionLeavesTheRecord) {
     browser.choice = 99;  // a browser answer beyond the table
     EXPECT_FALSE(ChooseLocality(dir.dataDir(), "LON", record, browser));
     EXPECT_EQ(record, before);
+}
+
+TEST_F(LocalityTest, BrowserLinesShowTheCountryName) {
+    dir.Write(kCountryFileName,
+              MakeDbf({{"CODE", 4}, {"NAME", 12}}, {"  44United Kingd", "  51Peru"}));
+    CityTable table(dir.dataDir());
+    CountryTable countries(dir.dataDir());
+    // No population field in this table: the line ends with the blank before it.
+    EXPECT_EQ(LocalityLineText(table, countries, 0),
+              Town("LIMA", "") + ' ' + "   " + ' ' + "Peru        " + ' ');
+    EXPECT_EQ(LocalityLineText(table, countries, 3),
+              Town("SYDNEY", "") + ' ' + "  2" + ' ' + std::string(17, ' ') + ' ');
 }
 
 TEST(LocalityValidator, OpensTheBrowserFromTheThirdDifferentCharacter) {
