@@ -2,22 +2,12 @@
 
 #include <QFileDialog>
 
+#include "app/ReportSections.h"
 #include "engine/ChartEngine.h"
-#include "textwin/ChartSections.h"
 
 namespace velmora {
 
 namespace {
-
-// The report builder until the chart reports exist: the window shows no lines.
-class NoSections : public ChartSections {
-public:
-    void Header(const ChartRecord&, const Options&, TextWindowModel&) override {}
-    void ChartListing(const ChartRecord&, const Options&, TextWindowModel&) override {}
-    void Aspects(const ChartRecord&, const Options&, TextWindowModel&) override {}
-    void Interpretation(const ChartRecord&, const Options&, TextWindowModel&) override {}
-    void FictivePoints(const ChartRecord&, const Options&, TextWindowModel&) override {}
-};
 
 std::optional<QString> Chosen(const QString& path) {
     if (path.isEmpty()) return std::nullopt;
@@ -61,7 +51,7 @@ AppServices DefaultServices() {
     AppServices services;
     services.clock = SystemLocalTime;
     services.computeChart = [](ChartRecord& record) { ComputeChart(record); };
-    services.sections = std::make_shared<NoSections>();
+    services.sections = std::make_shared<ReportSections>();
     services.chooseChartFile = OpenChartFileDialog;
     services.chooseExportFile = ExportDialog;
     services.chooseOptionsOpen = [](QWidget* parent, const QString& proposed, const QString&) {

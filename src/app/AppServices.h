@@ -24,6 +24,7 @@ using FileChooser = std::function<std::optional<QString>(QWidget* parent, const 
 // defaults; tests put their own in.
 struct AppServices {
     LocalClock clock;
+    // Empty functions here mean the tables of the options' data folder.
     ChartDialogServices chartDialog;
     std::function<void(ChartRecord&)> computeChart;
     std::shared_ptr<ChartSections> sections;

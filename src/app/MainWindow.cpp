@@ -25,6 +25,8 @@
 #include "engine/text/Cp1252.h"
 #include "engine/text/FileError.h"
 #include "engine/text/ui/FileErrorBox.h"
+#include "places/AutoTimeShift.h"
+#include "places/CountryTable.h"
 #include "settings/OptionsFile.h"
 
 namespace velmora {
@@ -278,9 +280,25 @@ ChartFile& MainWindow::chartFile() {
     return *chartFile_;
 }
 
+ChartDialogServices MainWindow::DialogServices() const {
+    ChartDialogServices services = services_.chartDialog;
+    // The tables are opened for each lookup, in the data folder the options name then.
+    if (!services.countryName) {
+        services.countryName = [this](int code) {
+            return CountryName(FieldText(options_.dataDir), code);
+        };
+    }
+    if (!services.autoTimeShift) {
+        services.autoTimeShift = [this](ChartRecord& record) {
+            return AutoTimeShift(FieldText(options_.dataDir), record);
+        };
+    }
+    return services;
+}
+
 bool MainWindow::EditChart(ChartRecord& record, QWidget* parent) {
     return ChartDialog::EditChart(record, options_.dateOrder == 1 ? kDayFirst : kMonthFirst,
-                                  services_.chartDialog, parent);
+                                  DialogServices(), parent);
 }
 
 void MainWindow::ComputeChart(ChartRecord& record) {
@@ -288,10 +306,12 @@ void MainWindow::ComputeChart(ChartRecord& record) {
 }
 
 void MainWindow::OpenChartWindow(ChartWindowKind kind, const ChartRecord& record, bool saved) {
-    auto* window = new ChartTextWindow(kind, record, *this);
-    window->SetUp();
-    window->SetSaved(saved);
-    QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
+    // Building the first section can fail on a table; the window is then not opened.
+    auto owned = std::make_unique<ChartTextWindow>(kind, record, *this);
+    owned->SetUp();
+    owned->SetSaved(saved);
+    ChartTextWindow* window = owned.get();
+    QMdiSubWindow* sub = mdiArea_->addSubWindow(owned.release());
     sub->setAttribute(Qt::WA_DeleteOnClose);
     connect(window, &QObject::destroyed, this, [this] {
         if (!closing_) UpdateMenus();
@@ -309,8 +329,7 @@ std::optional<QString> MainWindow::ChooseExportFile(const QString& proposed,
 
 void MainWindow::NewChart() {
     ChartRecord record;
-    if (!ChartDialog::NewChart(record, options_, services_.chartDialog, services_.clock, this))
-        return;
+    if (!ChartDialog::NewChart(record, options_, DialogServices(), services_.clock, this)) return;
     record.sidereal = options_.zodiac;
     record.houseSystem = options_.houseSystem;
     ComputeChart(record);

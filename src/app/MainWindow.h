@@ -74,6 +74,7 @@ private:
     void AboutBox();
     void ArrangeIcons();
     CommandTarget* activeTarget() const;
+    ChartDialogServices DialogServices() const;
 
     AppServices services_;
     Options options_;

@@ -92,7 +92,7 @@ ChartTextWindow* AppFixture::NewChartByKeys(const QString& name, const QString& 
                          }}});
     PressKey(Qt::Key_F4);
     EXPECT_TRUE(script.done());
-    EXPECT_TRUE(script.unexpected().empty());
+    for (const std::string& name : script.unexpected()) ADD_FAILURE() << "unexpected " << name;
     return window_->activeChartWindow();
 }
 

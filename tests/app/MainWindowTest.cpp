@@ -520,3 +520,60 @@ TEST_F(MainWindowTest, FileErrorsAreShownAndTheProgramGoesOn) {
 
 }  // namespace
 }  // namespace velmora::testing
+
+namespace velmora::testing {
+namespace {
+
+// The program as shipped: the chart reports and the tables of the data folder.
+class ShippedProgramTest : public AppFixture {
+protected:
+    void StartShipped() {
+        Options options;
+        SetDefaults(options, VELMORA_DATA_DIR);
+        OptionsFile file(options);
+        file.Save();
+        window_ = std::make_unique<MainWindow>();
+        window_->show();
+        window_->Start();
+    }
+};
+
+TEST_F(ShippedProgramTest, NewChartWithAutoShiftShowsTheChartReport) {
+    StartShipped();
+    // The default locality has no area code, so the tables give only an estimate; a second OK
+    // takes it.
+    QString estimate;
+    ModalScript script(
+        {{"NEWCHART",
+          [](QWidget* dialog) {
+              QTest::keyClicks(Control<QLineEdit>(dialog, "101"), "Smith");
+              QTest::keyClicks(Control<QLineEdit>(dialog, "102"), "Ann");
+              Control<QLineEdit>(dialog, "112")->setText("12/25/1980");
+              Control<QLineEdit>(dialog, "113")->setText("9.05");
+              ClickLater(Control<QPushButton>(dialog, "1"));
+          }},
+         {"AdjustmentNotFound", [](QWidget* box) { ClickBoxButton(box, QMessageBox::Ok); }},
+         {"NEWCHART", [&](QWidget* dialog) {
+              estimate = Control<QLineEdit>(dialog, "114")->text();
+              ClickLater(Control<QPushButton>(dialog, "1"));
+          }}});
+    PressKey(Qt::Key_F4);
+    ASSERT_TRUE(script.done());
+    ChartTextWindow* chart = window_->activeChartWindow();
+    ASSERT_NE(chart, nullptr);
+    // Seattle by its longitude: eight hours west of Greenwich.
+    EXPECT_EQ(estimate, QStringLiteral("8.00"));
+    EXPECT_DOUBLE_EQ(chart->record().timeShift, 8.0);
+    const std::vector<std::string> lines = Lines(chart);
+    ASSERT_GT(lines.size(), 10u);
+    EXPECT_EQ(lines[0], "Smith Ann  Sex F");
+    EXPECT_NE(lines[1].find("SEATTLE"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("12/25/1980"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("USA"), std::string::npos) << lines[1];  // from countrye.dbf
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& line) { return line.rfind("Sun\t", 0) == 0; }),
+              lines.end());
+}
+
+}  // namespace
+}  // namespace velmora::testing

@@ -75,7 +75,8 @@ void ModalScript::Poll() {
         return;
     }
     // A modal nobody expected: note it and close it so that the test does not hang.
-    unexpected_.push_back(name);
+    unexpected_.push_back(name + " " + BoxText(modal).toStdString() + " " +
+                          modal->windowTitle().toStdString());
     QTimer::singleShot(0, modal, [modal] {
         if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
     });
