@@ -40,6 +40,14 @@ TEST_F(TownRecordTest, SetUpShowsMagnitudesAndDirections) {
     EXPECT_DOUBLE_EQ(entry.longitude, 7.26);
     EXPECT_TRUE(entry.east);
     EXPECT_EQ(entry.population, "134000   ");  // shown as stored
+    std::string southWest = table.BlankRecord();
+    table.SetFieldOfText(southWest, kCityLatitude, "-33.52");
+    table.SetFieldOfText(southWest, kCityLongitude, " 151.12");
+    const TownEntry sydney = TownEntryFromRecord(table, southWest);
+    EXPECT_FALSE(sydney.north);
+    EXPECT_DOUBLE_EQ(sydney.latitude, 33.52);
+    EXPECT_FALSE(sydney.east);
+    EXPECT_DOUBLE_EQ(sydney.longitude, 151.12);
     const TownEntry blank = TownEntryFromRecord(table, table.BlankRecord());
     EXPECT_TRUE(blank.north);
     EXPECT_TRUE(blank.east);  // a longitude of 0 is shown as east
