@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -28,7 +29,9 @@ int main(int argc, char* argv[]) {
     }
 
     velmora::MainWindow window;
-    window.move(0, 0);
+    // Without a window manager "maximized" means nothing, so the window also takes the screen's
+    // available area itself.
+    if (const QScreen* screen = window.screen()) window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     window.Start();
     return QApplication::exec();

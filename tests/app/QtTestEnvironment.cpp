@@ -55,13 +55,19 @@ private:
 
 }  // namespace
 
-ModalScript::ModalScript(std::vector<Step> steps) : steps_(std::move(steps)) {
+ModalScript* ModalScript::current_ = nullptr;
+
+ModalScript::ModalScript(std::vector<Step> steps) : steps_(std::move(steps)), previous_(current_) {
+    current_ = this;
     timer_.setInterval(5);
     QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
     timer_.start();
 }
 
-ModalScript::~ModalScript() { timer_.stop(); }
+ModalScript::~ModalScript() {
+    timer_.stop();
+    current_ = previous_;
+}
 
 void ModalScript::Poll() {
     QWidget* modal = QApplication::activeModalWidget();

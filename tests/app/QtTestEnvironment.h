@@ -13,6 +13,7 @@ namespace velmora::testing {
 
 // Steps for the modal dialogs and message boxes a command opens: each step waits for the
 // modal widget with its object name and acts on it. Actions must not block (use ClickLater).
+// Only the script made last acts.
 class ModalScript {
 public:
     struct Step {
@@ -29,7 +30,9 @@ public:
 private:
     void Poll();
 
+    static ModalScript* current_;
     std::vector<Step> steps_;
+    ModalScript* previous_{nullptr};
     std::size_t next_{0};
     QPointer<QWidget> lastHandled_;
     std::vector<std::string> unexpected_;
