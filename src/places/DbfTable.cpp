@@ -201,9 +201,11 @@ void DbfTable::RewriteRecords(int32_t removeIndex, int32_t insertIndex,
     bytes += static_cast<char>(kDbfEndOfFile);
 
     WriteFileAtomically(path_, bytes, kPlaceRecordWrite);
+    // Reopened before the count changes: should the new file not open, the object still
+    // describes the old file it holds open.
+    Reopen();
     recordCount_ = newCount;
     PutUint32(&header_[kDbfCountOffset], static_cast<uint32_t>(newCount));
-    Reopen();
 }
 
 void DbfTable::InsertRecord(int32_t index, const std::string& text) {
