@@ -66,6 +66,10 @@ void AppFixture::StartWindow() {
         proposedExport_ = proposed;
         return exportChoice_;
     };
+    services.chooseOptionsOpen = [this](QWidget*, const QString&, const QString&) {
+        return optionsChoice_;
+    };
+    services.chooseOptionsSaveAs = services.chooseOptionsOpen;
     window_ = std::make_unique<MainWindow>(services);
     window_->resize(1000, 700);
     window_->show();

@@ -57,6 +57,7 @@ protected:
     bool autoCertain_{true};
     std::optional<QString> chartFileChoice_;
     std::optional<QString> exportChoice_;
+    std::optional<QString> optionsChoice_;  // the options Open and Save as dialogs
     QString proposedExport_;
 };
 

@@ -98,17 +98,37 @@ TEST_F(MainWindowTest, BuildsTheWholeMenuFromTheCommandTable) {
     Describe(right->actions()[0]->menu(), "", help);
     EXPECT_EQ(help, (std::vector<std::string>{"&Velmora Windows 3.4|901|", "&Help|902|F1"}));
 
-    // The scroll and editing keys are accelerators without menu items.
+    // The accelerators, the scroll and editing keys among them (they have no menu items).
     struct Key {
         int id;
-        const char* key;
+        QKeySequence key;
     };
-    for (const Key& k : {Key{24300, "Up"}, Key{24303, "PgDown"}, Key{24305, "End"},
-                         Key{24321, "Ctrl+Ins"}, Key{24325, "Alt+Backspace"}, Key{1405, "F7"},
-                         Key{403, "F6"}, Key{24326, "F5"}, Key{24328, "F3"}}) {
+    const Key keys[] = {
+        {24300, QKeySequence(Qt::Key_Up)},
+        {24301, QKeySequence(Qt::Key_Down)},
+        {24302, QKeySequence(Qt::Key_PageUp)},
+        {24303, QKeySequence(Qt::Key_PageDown)},
+        {24304, QKeySequence(Qt::Key_Home)},
+        {24305, QKeySequence(Qt::Key_End)},
+        {24320, QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+        {24321, QKeySequence(Qt::CTRL | Qt::Key_Insert)},
+        {24322, QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+        {24323, QKeySequence(Qt::Key_Delete)},
+        {24324, QKeySequence(Qt::CTRL | Qt::Key_Delete)},
+        {24325, QKeySequence(Qt::ALT | Qt::Key_Backspace)},
+        {902, QKeySequence(Qt::Key_F1)},
+        {103, QKeySequence(Qt::Key_F2)},
+        {24328, QKeySequence(Qt::Key_F3)},
+        {101, QKeySequence(Qt::Key_F4)},
+        {102, QKeySequence(Qt::SHIFT | Qt::Key_F2)},
+        {403, QKeySequence(Qt::Key_F6)},
+        {24326, QKeySequence(Qt::Key_F5)},
+        {1405, QKeySequence(Qt::Key_F7)},
+        {24340, QKeySequence(Qt::ALT | Qt::Key_F4)},
+    };
+    for (const Key& k : keys) {
         ASSERT_NE(window_->action(k.id), nullptr) << k.id;
-        EXPECT_EQ(window_->action(k.id)->shortcut(), QKeySequence(QString::fromLatin1(k.key)))
-            << k.id;
+        EXPECT_EQ(window_->action(k.id)->shortcut(), k.key) << k.id;
     }
 }
 
@@ -477,6 +497,38 @@ TEST_F(MainWindowTest, ChartFileCommandSwitchesFilesAndExitWritesTheName) {
     OptionsFile after(Options{});
     after.Load();
     EXPECT_EQ(QString::fromStdString(FieldText(after.options().chartFileName)), stem);
+}
+
+TEST_F(MainWindowTest, OptionsCommandsRunTheirCyclesAndReopenTheChartFile) {
+    Options other;
+    SetDefaults(other, "/tmp");
+    SetFieldText(other.chartFileName, "other");
+    other.dateOrder = 1;
+    OptionsFile(other, "other.cfg").Save();
+    StartWindow();
+    ASSERT_EQ(window_->chartFile().chartPath(), "CHART.40e");
+
+    // Open loads the chosen file and switches to its chart file; Save then writes those
+    // settings into options.cfg.
+    optionsChoice_ = QStringLiteral("other.cfg");
+    window_->Dispatch(cmd::kOptionsOpen);
+    EXPECT_EQ(window_->options(), other);
+    EXPECT_EQ(window_->chartFile().chartPath(), "other.40e");
+    window_->Dispatch(cmd::kOptionsSave);
+    OptionsFile saved(Options{});
+    saved.Load();
+    EXPECT_EQ(saved.options(), other);
+
+    // Save as to a new name writes a whole record there.
+    optionsChoice_ = QStringLiteral("copy.cfg");
+    window_->Dispatch(cmd::kOptionsSaveAs);
+    EXPECT_EQ(QFile(QStringLiteral("copy.cfg")).size(), 1469);
+
+    // Reset recreates options.cfg with the defaults and opens the chart file "CHART" again.
+    window_->Dispatch(cmd::kOptionsReset);
+    EXPECT_EQ(FieldText(window_->options().chartFileName), "CHART");
+    EXPECT_EQ(window_->chartFile().chartPath(), "CHART.40e");
+    EXPECT_EQ(window_->options().dateOrder, 0);
 }
 
 TEST_F(MainWindowTest, FileErrorsAreShownAndTheProgramGoesOn) {
