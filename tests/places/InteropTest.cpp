@@ -60,7 +60,7 @@ protected:
     // Runs a Python script with the table's path as its argument; its standard output.
     std::string Python(const std::string& script, const std::string& table) {
         dir.Write("script.py", script);
-        return RunCommand(python + " " + (dir.path() / "script.py").string() + " " +
+        return RunCommand(python + " -W ignore " + (dir.path() / "script.py").string() + " " +
                           (dir.path() / table).string() + " 2>&1");
     }
 
@@ -77,9 +77,10 @@ protected:
                 tuples +
                 "]:\n"
                 "    t.append(r)\n"
-                "t.close()\n",
+                "t.close()\n"
+                "print('written')\n",
             table);
-        ASSERT_EQ(out, "") << out;
+        ASSERT_EQ(out, "written\n") << out;
     }
 
     // The header's record count, then every record's bytes (deletion flag left out) in hex, as
