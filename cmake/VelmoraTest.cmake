@@ -1,14 +1,13 @@
 # velmora_add_test(NAME name SOURCES files... LIBS targets...)
-# Builds one GoogleTest program and registers each of its tests with CTest.
+# Builds one GoogleTest program and registers each of its tests with CTest. Tests find the
+# shipped tables and texts through VELMORA_DATA_DIR.
 include(GoogleTest)
 
 function(velmora_add_test)
     cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
     add_executable(${ARG_NAME} ${ARG_SOURCES})
     target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-    target_compile_definitions(${ARG_NAME} PRIVATE
-        VELMORA_DATA_DIR="${VELMORA_DATA_DIR}"
-        VELMORA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
+    target_compile_definitions(${ARG_NAME} PRIVATE VELMORA_DATA_DIR="${VELMORA_DATA_DIR}")
     gtest_discover_tests(${ARG_NAME}
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
         DISCOVERY_TIMEOUT 60)
