@@ -125,6 +125,11 @@ void DbfTable::ReadHeader() {
     int start = 0;
     for (int n = 1; n <= fieldCount_; ++n) {
         const size_t descriptor = kDbfPrefixSize + (n - 1) * kDbfDescriptorSize;
+        // Headers with bytes after the terminator (later dBASE variants) end their fields there.
+        if (header_[descriptor] == kDbfFieldsEnd) {
+            fieldCount_ = n - 1;
+            break;
+        }
         const int length = header_[descriptor + kDbfFieldLengthOffset];
         if (length == 0 || start + length > recordLength_ - 1) {
             throw FileError(kCodeInvalidFormat, kPlaceTableHeader);

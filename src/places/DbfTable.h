@@ -23,6 +23,7 @@ constexpr size_t kDbfHeaderImageSize = kDbfPrefixSize + kDbfMaxFields * kDbfDesc
 static_assert(kDbfHeaderImageSize == 352);
 static_assert(kDbfRecordLengthOffset + 2 <= kDbfPrefixSize);
 static_assert(kDbfFieldLengthOffset < kDbfDescriptorSize && kDbfNameSize <= kDbfDescriptorSize);
+constexpr unsigned char kDbfFieldsEnd = 0x0D;  // follows the last field descriptor
 constexpr unsigned char kDbfEndOfFile = 0x1A;
 
 // Place numbers of the file operations, shown in the file-error message.

@@ -306,6 +306,15 @@ TEST_F(DbfTableTest, DamagedHeadersAreRefused) {
         EXPECT_EQ(error.code(), c.code) << c.name;
         EXPECT_EQ(error.place(), kPlaceTableHeader) << c.name;
     }
+    // Bytes between the descriptors' terminator and the records are no fields.
+    std::string padded = good.substr(0, 97) + std::string(263, '\0') + good.substr(97);
+    testing::SetUint16At(padded, 8, 97 + 263);
+    dir.Write("t.dbf", padded);
+    {
+        DbfTable table(dir.dataDir(), "t.dbf");
+        EXPECT_EQ(table.FieldCount(), 2);
+        EXPECT_EQ(table.GetField(5, 1), "ZURICH      ");
+    }
     // A header without any field still opens: its records are whole-record texts.
     std::string noFields = good;
     testing::SetUint16At(noFields, 8, 32);
