@@ -35,6 +35,9 @@ public:
     // Writes the lines to a text file the user chooses.
     void ExportText();
 
+    // Takes the text font and colour of the options.
+    void ApplyTextFont();
+
     CommandState StateOf(int id) const override;
     void Command(int id) override;
 
@@ -43,7 +46,6 @@ protected:
 
 private:
     void BuildView();
-    void ApplyTextFont();
     void Repaint();
 
     ChartWindowKind kind_{ChartWindowKind::Chart};

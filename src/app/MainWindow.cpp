@@ -421,6 +421,9 @@ void MainWindow::ChooseFont() {
                                                 QStringLiteral("Font colour"));
     options_.textFont = LogFontOf(font);
     if (color.isValid()) options_.textColor = ColorRefOf(color);
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList()) {
+        if (auto* chart = qobject_cast<ChartTextWindow*>(sub->widget())) chart->ApplyTextFont();
+    }
 }
 
 void MainWindow::AboutBox() {

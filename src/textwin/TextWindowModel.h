@@ -44,6 +44,8 @@ public:
     bool Layout(const TextMeasurer& measurer, int clientWidth);
     // The wrap width for a client width: the client width, or 75 average characters when the
     // window holds fewer.
+    // Makes the next Layout rebuild the display lines (after a change of font).
+    void InvalidateLayout() { wrappedCount_ = -1; }
     static int WrapWidthFor(const TextMeasurer& measurer, int clientWidth);
     static TabStops TabsFor(const TextMeasurer& measurer);
 

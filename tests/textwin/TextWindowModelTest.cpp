@@ -99,6 +99,8 @@ TEST(TextWindowModelTest, WrapsAtTheClientWidthButNeverBelow75Characters) {
     EXPECT_TRUE(model.Layout(m, 1000));  // wider: rewrapped, now in one piece
     EXPECT_EQ(model.displayLines().size(), 3u);
     EXPECT_FALSE(model.Layout(m, 1000));
+    model.InvalidateLayout();  // another font: rewrapped although nothing else changed
+    EXPECT_TRUE(model.Layout(m, 1000));
     model.AppendLine("more");  // a new line rewraps at the next layout
     EXPECT_TRUE(model.Layout(m, 1000));
     EXPECT_EQ(model.displayLines().size(), 4u);

@@ -24,6 +24,7 @@ TextWindow::TextWindow(QWidget* parent) : QAbstractScrollArea(parent), font_(fon
 void TextWindow::SetTextFont(const QFont& font, const QColor& color) {
     font_ = font;
     color_ = color;
+    model_.InvalidateLayout();
     viewport()->update();
 }
 
