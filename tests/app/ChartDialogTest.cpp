@@ -12,6 +12,7 @@
 #include "QtTestEnvironment.h"
 #include "charts/ui/ChartChooser.h"
 #include "charts/ui/ChartDialog.h"
+#include "engine/text/FileError.h"
 #include "engine/text/TextUtil.h"
 #include "settings/Options.h"
 
@@ -192,6 +193,29 @@ TEST(ChartDialogTest, AutoShiftNotFoundShowsTheEstimateAndASecondOkTakesIt) {
     EXPECT_TRUE(script.done());
     EXPECT_EQ(seen, (std::vector<QString>{"|Adjustment not found", "-5.30"}));
     EXPECT_DOUBLE_EQ(record.timeShift, -5.3);
+}
+
+TEST(ChartDialogTest, MissingTimeTablesAreReportedAndTheDialogStaysOpen) {
+    ChartDialogServices services = Services();
+    services.autoTimeShift = [](ChartRecord&) -> bool { throw FileError(2, 812); };
+    ChartRecord record = Record();
+    std::vector<QString> seen;
+    ModalScript script(
+        {{"NEWCHART", [](QWidget* dialog) { ClickLater(Control<QPushButton>(dialog, "1")); }},
+         {"FileError",
+          [&](QWidget* box) {
+              seen.push_back(box->windowTitle() + "|" + BoxText(box));
+              ClickBoxButton(box, QMessageBox::Ok);
+          }},
+         {"NEWCHART", [](QWidget* dialog) {
+              // A shift typed by hand needs no table.
+              Control<QLineEdit>(dialog, "114")->setText("-1.00");
+              ClickLater(Control<QPushButton>(dialog, "1"));
+          }}});
+    EXPECT_TRUE(ChartDialog::EditChart(record, kMonthFirst, services, nullptr));
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(seen, std::vector<QString>{"File not found|Error 2 812"});
+    EXPECT_DOUBLE_EQ(record.timeShift, -1.0);
 }
 
 TEST(ChartDialogTest, TimeShiftFieldTakesOnlyNumberAndAutoCharacters) {
