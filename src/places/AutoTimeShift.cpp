@@ -45,8 +45,8 @@ bool AutoTimeShift(TimeTables& tables, ChartRecord& record) {
     const int areaWidth = tables.FieldLength(kRuleArea);
 
     // The chart's area enters the key when the rules hold records for that area of the
-    // country (always so for countries split by area, and for countries spanning several zones
-    // whose table lists their areas); otherwise the country's area-0 rules apply.
+    // country (for the countries split by area, and for countries spanning several zones whose
+    // table lists their areas); otherwise the country's area-0 rules apply.
     int area = 0;
     if (record.areaCode != 0 &&
         tables.FindKey(countryText + RightAligned(record.areaCode, areaWidth)).found) {
@@ -54,24 +54,19 @@ bool AutoTimeShift(TimeTables& tables, ChartRecord& record) {
     }
     const int32_t p = RecordBefore(tables, countryText + RightAligned(area, areaWidth) + moment);
 
-    // A rule of another country or area (the chart's country has no rule that old, or none at
-    // all) says nothing about this chart: the shift is then estimated as for zone 0.
-    float correction = 0.0F;  // a 4-byte real, as the rules table's correction is held
-    int zone = 0;
-    if (p < tables.RecordCount() && FieldInteger(tables.GetField(p, kRuleCountry)) == country &&
-        FieldInteger(tables.GetField(p, kRuleArea)) == area) {
-        correction = static_cast<float>(FieldReal(tables.GetField(p, kRuleCorrection)));
-        zone = FieldInteger(tables.GetField(p, kRuleZone));
-    }
+    // The rule in force is the record before the probe, whoever it belongs to: a country
+    // without rules of its own takes the rule that sorts just before it. The shipped tables
+    // close every country and area with a zone-0 record, so there that means an estimate.
+    const float correction =  // a 4-byte real, as the rules table's correction is held
+        static_cast<float>(FieldReal(tables.GetField(p, kRuleCorrection)));
+    const int zone = FieldInteger(tables.GetField(p, kRuleZone));
 
     double shift = kShiftFromLongitude;
     if (zone > 0) {
         DbfTable& zones = tables.Zones();
         const int32_t q =
             RecordBefore(zones, RightAligned(zone, zones.FieldLength(kZoneNumber)) + moment);
-        if (q < zones.RecordCount() && FieldInteger(zones.GetField(q, kZoneNumber)) == zone) {
-            shift = FieldReal(zones.GetField(q, kZoneShift));
-        }
+        shift = FieldReal(zones.GetField(q, kZoneShift));
     }
 
     if (shift >= -kLargestShift && shift <= kLargestShift) {

@@ -125,11 +125,14 @@ TEST(AutoTimeShift, Cases) {
         {"hour 10 equals the rule's key: the rule before it", 44, 0, 1990, 6, 15, 10, 0.10, 0.0,
          true},
         {"hour 11 is under the new rule", 44, 0, 1990, 6, 15, 11, 0.10, 5.0 + 0.3F, true},
-        {"a country without rules is estimated, not given its neighbour's rule", 7, 0, 1950, 3, 1,
-         12, 122.20, 8.0, false},
-        {"a date before the country's first rule is estimated", 44, 0, 1850, 3, 1, 12, -30.0, -2.0,
-         false},
-        {"a zone without shifts is estimated", 51, 0, 1950, 3, 1, 12, 95.0, 6.0, false},
+        // The rule in force is the record that sorts before the probe, whoever it belongs to.
+        {"a country without rules takes the rule sorting before it (country 1, area 5)", 7, 0,
+         1950, 3, 1, 12, 122.20, 5.0, true},
+        {"a date before the first rule takes the rule before it, and before its zone's first "
+         "shift the zone before that (zone 11)",
+         44, 0, 1850, 3, 1, 12, -30.0, 5.0, true},
+        {"a zone without shifts takes the zone sorting before it", 51, 0, 1950, 3, 1, 12, 95.0,
+         -9.0, true},
     };
     for (const Case& c : cases) {
         ChartRecord record = Chart(c.country, c.area, c.year, c.month, c.day, c.hour, c.longitude);
