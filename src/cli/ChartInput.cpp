@@ -1,0 +1,242 @@
+#include "cli/ChartInput.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "charts/ChartFile.h"
+#include "cli/PlaceSearch.h"
+#include "cli/UsageError.h"
+#include "engine/ChartEngine.h"
+#include "engine/text/Cp1252.h"
+#include "engine/text/EntryFields.h"
+#include "places/AutoTimeShift.h"
+#include "places/CityTable.h"
+#include "places/Locality.h"
+#include "settings/Options.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* kHouseKeys[] = {"placidus", "campanus", "montroyal", "equal"};
+
+// A whole text as a number; nothing when anything is left over.
+template <typename T>
+std::optional<T> WholeNumber(std::string_view text) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+[[noreturn]] void Refuse(const std::string& option, const std::string& text,
+                         const std::string& why) {
+    throw UsageError(option + ": " + why + ": '" + text + "'");
+}
+
+// "YYYY-MM-DD", the year may carry a sign.
+DateTimeBlock ReadDateOption(const std::string& text) {
+    const size_t second = text.rfind('-');
+    const size_t first = second == std::string::npos || second == 0 ? std::string::npos
+                                                                    : text.rfind('-', second - 1);
+    if (first == std::string::npos || first == 0) {
+        Refuse("--date", text, "expected YYYY-MM-DD");
+    }
+    const auto year = WholeNumber<int>(std::string_view(text).substr(0, first));
+    const auto month =
+        WholeNumber<int>(std::string_view(text).substr(first + 1, second - first - 1));
+    const auto day = WholeNumber<int>(std::string_view(text).substr(second + 1));
+    if (!year || !month || !day) Refuse("--date", text, "expected YYYY-MM-DD");
+    if (!IsValidDate(*year, *month, *day)) Refuse("--date", text, kDateIncorrectCaption);
+    DateTimeBlock date;
+    date.year = static_cast<int16_t>(*year);
+    date.month = static_cast<int16_t>(*month);
+    date.day = static_cast<int16_t>(*day);
+    return date;
+}
+
+void ReadTimeOption(const std::string& text, DateTimeBlock& time) {
+    const size_t colon = text.find(':');
+    if (colon == std::string::npos) Refuse("--time", text, "expected HH:MM");
+    const auto hour = WholeNumber<int>(std::string_view(text).substr(0, colon));
+    const auto minute = WholeNumber<int>(std::string_view(text).substr(colon + 1));
+    if (!hour || !minute) Refuse("--time", text, "expected HH:MM");
+    if (!IsValidTime(TypedTime{*hour, *minute})) Refuse("--time", text, kTimeIncorrectCaption);
+    time.hour = static_cast<int16_t>(*hour);
+    time.minute = static_cast<int16_t>(*minute);
+}
+
+void SetText(std::array<char, 21>& field, const std::string& option, const std::string& text) {
+    const std::string bytes = Utf8ToCp1252(text);
+    if (bytes.size() > field.size() - 1) Refuse(option, text, "longer than 20 characters");
+    SetFieldText(field, bytes);
+}
+
+void SetPlace(const ChartInput& input, const Options& options, ChartRecord& record) {
+    const bool coordinates = !input.latitude.empty() || !input.longitude.empty();
+    if (!input.place.empty()) {
+        CityTable table(FieldText(options.dataDir));
+        const std::string name = Utf8ToCp1252(input.place);
+        const std::optional<int32_t> index = FindLocalityNamed(table, name);
+        if (!index) {
+            std::string message = "--place: unknown locality '" + input.place + "'";
+            const std::vector<std::string> nearest = NearestLocalityNames(table, name, 5);
+            for (size_t i = 0; i < nearest.size(); ++i) {
+                message += (i == 0 ? "; nearest: " : ", ") + Cp1252ToUtf8(nearest[i]);
+            }
+            throw UsageError(message);
+        }
+        CopyLocality(ReadLocality(table, *index), record);
+        table.Close();
+        return;
+    }
+    if (coordinates) {
+        if (input.latitude.empty()) throw UsageError("--lon needs --lat");
+        if (input.longitude.empty()) throw UsageError("--lat needs --lon");
+        const double latitude = ReadNumberOption("--lat", input.latitude);
+        const double longitude = ReadNumberOption("--lon", input.longitude);
+        // The house formulas hold strictly inside the poles.
+        if (!(std::fabs(latitude) < 90.0)) Refuse("--lat", input.latitude, "outside -90..90");
+        if (!(std::fabs(longitude) <= 180.0)) {
+            Refuse("--lon", input.longitude, "outside -180..180");
+        }
+        record.latitude = latitude;
+        record.longitude = longitude;
+        record.locality.fill('\0');
+        record.countryCode = 0;
+        record.areaCode = 0;
+    } else {
+        // No place given: the default locality of the options, as a new chart gets it.
+        SetFieldText(record.locality, FieldText(options.defaultLocality));
+        record.countryCode = options.defaultCountryCode;
+        record.areaCode = options.defaultAreaCode;
+        record.longitude = options.defaultLongitude;
+        record.latitude = options.defaultLatitude;
+    }
+    if (!input.country.empty()) {
+        record.countryCode =
+            static_cast<int16_t>(ReadIntegerOption("--country", input.country, 0, 32767));
+    }
+    if (!input.area.empty()) {
+        record.areaCode = static_cast<int16_t>(ReadIntegerOption("--area", input.area, 0, 32767));
+    }
+}
+
+}  // namespace
+
+double ReadNumberOption(const std::string& option, const std::string& text) {
+    const std::optional<double> value = WholeNumber<double>(text);
+    if (!value || !std::isfinite(*value)) Refuse(option, text, "not a number");
+    return *value;
+}
+
+int ReadIntegerOption(const std::string& option, const std::string& text, int low, int high) {
+    const std::optional<long long> value = WholeNumber<long long>(text);
+    if (!value) Refuse(option, text, "not a whole number");
+    if (*value < low || *value > high) {
+        Refuse(option, text, "outside " + std::to_string(low) + ".." + std::to_string(high));
+    }
+    return static_cast<int>(*value);
+}
+
+std::string HouseSystemKey(int houseSystem) {
+    return kHouseKeys[houseSystem >= 0 && houseSystem <= 3 ? houseSystem : 0];
+}
+
+std::string ZodiacKey(int sidereal) { return sidereal != 0 ? "sidereal" : "tropical"; }
+
+void AddChartInputOptions(CLI::App& command, ChartInput& input) {
+    const std::string group = "Chart";
+    auto* chart = command.add_option("--chart", input.chart,
+                                     "Use the chart at this index position of the chart file, "
+                                     "as stored");
+    const auto add = [&](const char* name, std::string& value, const char* help) {
+        command.add_option(name, value, help)->group(group)->excludes(chart);
+    };
+    chart->group(group);
+    add("--name", input.name, "Family name (at most 20 characters)");
+    add("--first", input.firstName, "First name (at most 20 characters)");
+    add("--remark", input.remark, "Remark (at most 20 characters)");
+    command.add_option("--sex", input.sex, "m or f (default f)")
+        ->group(group)
+        ->excludes(chart)
+        ->check(CLI::IsMember({"m", "f"}));
+    add("--date", input.date, "Local date of birth, YYYY-MM-DD");
+    add("--time", input.time, "Local time of birth, HH:MM");
+    add("--shift", input.shift,
+        "Hours added to local time for universal time, H.MM (positive west), or auto (default)");
+    add("--place", input.place, "Locality of city.dbf (its exact name, any case)");
+    add("--lat", input.latitude, "Latitude D.MM, positive north");
+    add("--lon", input.longitude, "Longitude D.MM, positive west");
+    add("--country", input.country, "Country (dialling) code with --lat/--lon");
+    add("--area", input.area, "Area code with --lat/--lon");
+    command.add_option("--zodiac", input.zodiac, "tropical or sidereal (default from the options)")
+        ->group(group)
+        ->excludes(chart)
+        ->check(CLI::IsMember({"tropical", "sidereal"}));
+    command
+        .add_option("--houses", input.houses,
+                    "placidus, campanus, montroyal or equal (default from the options)")
+        ->group(group)
+        ->excludes(chart)
+        ->check(CLI::IsMember({"placidus", "campanus", "montroyal", "equal"}));
+}
+
+ChartRecord BirthDataFromInput(const ChartInput& input, const Options& options) {
+    if (input.date.empty()) throw UsageError("--date is required (or --chart)");
+    if (input.time.empty()) throw UsageError("--time is required (or --chart)");
+    if (!input.place.empty() && (!input.latitude.empty() || !input.longitude.empty())) {
+        throw UsageError("--place cannot be combined with --lat/--lon");
+    }
+    ChartRecord record;
+    SetText(record.name, "--name", input.name);
+    SetText(record.firstName, "--first", input.firstName);
+    SetText(record.remark, "--remark", input.remark);
+    record.sex = input.sex == "m" ? 1 : 0;
+    record.birthTime = ReadDateOption(input.date);
+    ReadTimeOption(input.time, record.birthTime);
+    SetPlace(input, options, record);
+    // As a chart confirmed in the chart dialog: the zodiac and house system of the options
+    // unless the command line names others.
+    record.sidereal = input.zodiac.empty() ? options.zodiac : (input.zodiac == "sidereal" ? 1 : 0);
+    record.houseSystem = options.houseSystem;
+    for (uint8_t h = 0; h < 4; ++h) {
+        if (input.houses == kHouseKeys[h]) record.houseSystem = h;
+    }
+    return record;
+}
+
+ChartFromInput ChartFromInputs(const ChartInput& input, const Options& options) {
+    ChartFromInput result;
+    if (!input.chart.empty()) {
+        result.record = StoredChart(input.chart, options);
+        return result;
+    }
+    result.record = BirthDataFromInput(input, options);
+    if (input.shift.empty() || IsAutoTimeShift(input.shift)) {
+        result.shiftCertain = AutoTimeShift(FieldText(options.dataDir), result.record);
+    } else {
+        const double shift = ReadNumberOption("--shift", input.shift);
+        if (std::fabs(shift) > 24.0) Refuse("--shift", input.shift, "outside -24..24");
+        result.record.timeShift = shift;
+    }
+    ComputeChart(result.record);
+    return result;
+}
+
+int ChartPosition(const ChartFile& file, const std::string& option, const std::string& text) {
+    if (file.Count() == 0) throw UsageError(option + ": the chart file holds no charts");
+    return ReadIntegerOption(option, text, 0, file.Count() - 1);
+}
+
+ChartRecord StoredChart(const std::string& positionText, const Options& options) {
+    ChartFile file(FieldText(options.chartFileName), options.dateOrder);
+    return file.ReadChart(ChartPosition(file, "--chart", positionText));
+}
+
+}  // namespace velmora

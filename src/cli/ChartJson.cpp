@@ -1,0 +1,102 @@
+#include "cli/ChartJson.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "cli/ChartInput.h"
+#include "engine/ChartEngine.h"
+#include "engine/TimeScales.h"
+#include "engine/text/Cp1252.h"
+#include "engine/text/TextUtil.h"
+#include "settings/Options.h"
+
+namespace velmora {
+
+namespace {
+
+std::string Text(const auto& field) { return Cp1252ToUtf8(FieldText(field)); }
+
+std::string DateText(const DateTimeBlock& date) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
+}
+
+std::string TimeText(const DateTimeBlock& time) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d", time.hour, time.minute);
+    return text;
+}
+
+}  // namespace
+
+double SingleForJson(float value) {
+    char text[64];
+    const auto [end, error] = std::to_chars(text, text + sizeof text - 1, value);
+    if (error != std::errc()) return value;
+    *end = '\0';
+    return std::strtod(text, nullptr);
+}
+
+Json BirthDataJson(const ChartRecord& record) {
+    Json json;
+    json["name"] = Text(record.name);
+    json["firstName"] = Text(record.firstName);
+    json["remark"] = Text(record.remark);
+    json["sex"] = record.sex == 1 ? "m" : "f";
+    json["date"] = DateText(record.birthTime);
+    json["time"] = TimeText(record.birthTime);
+    json["timeShift"] = record.timeShift;
+    json["locality"] = Text(record.locality);
+    json["countryCode"] = record.countryCode;
+    json["areaCode"] = record.areaCode;
+    json["latitude"] = record.latitude;
+    json["longitude"] = record.longitude;
+    json["zodiac"] = ZodiacKey(record.sidereal);
+    json["houseSystem"] = HouseSystemKey(record.houseSystem);
+    return json;
+}
+
+Json ChartJson(const ChartRecord& record, std::optional<bool> shiftCertain) {
+    Json json = BirthDataJson(record);
+    json["julianDay"] = record.julianDay;
+    json["weekday"] = record.birthTime.weekday;
+    json["siderealTime"] = record.calc.siderealTime;
+    json["ayanamsa"] = record.ayanamsa;
+    if (shiftCertain) json["timeShiftCertain"] = *shiftCertain;
+    Json points = Json::array();
+    for (int id = 1; id <= kPointCount; ++id) {
+        const double longitude = record.calc.point[static_cast<size_t>(id)];
+        const SplitLongitudeResult split = SplitLongitude(static_cast<float>(longitude));
+        Json point;
+        point["id"] = id;
+        point["name"] = std::string(PointLongName(id));
+        point["longitude"] = longitude;
+        point["sign"] = split.sign;
+        point["signName"] = TrimRight(SignName(split.sign));
+        point["degrees"] = SingleForJson(split.degreesInSign);
+        point["retrograde"] =
+            id <= kBodyCount && record.calc.retrograde[static_cast<size_t>(id)] != 0;
+        points.push_back(std::move(point));
+    }
+    json["points"] = std::move(points);
+    return json;
+}
+
+Json AspectsJson(const AspectList& aspects) {
+    Json list = Json::array();
+    for (const AspectEntry& entry : aspects) {
+        Json item;
+        item["first"] = entry.first;
+        item["second"] = entry.second;
+        item["kind"] = entry.kind;
+        item["distance"] = SingleForJson(entry.distance);
+        item["strength"] = SingleForJson(entry.strength);
+        list.push_back(std::move(item));
+    }
+    return Json{{"aspects", std::move(list)}};
+}
+
+}  // namespace velmora

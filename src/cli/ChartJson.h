@@ -1,0 +1,30 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/Aspects.h"
+#include "engine/ChartRecord.h"
+
+namespace velmora {
+
+using Json = nlohmann::ordered_json;
+
+// A 4-byte single as the shortest decimal that reads back as the same single, so 2.3f is
+// written 2.3 and not 2.299999952316284.
+double SingleForJson(float value);
+
+// The birth data of a record: texts in UTF-8, sex "m"/"f", date "YYYY-MM-DD", time "HH:MM",
+// timeShift (h.mm), locality with its codes and coordinates (d.mm), zodiac and house system.
+Json BirthDataJson(const ChartRecord& record);
+
+// Birth data and computed part: julianDay, weekday (1 Sunday .. 7 Saturday), siderealTime
+// (radians), ayanamsa, timeShift, timeShiftCertain when the shift was derived automatically,
+// and the 24 points with id, name, longitude (degrees), sign (1..12), signName, degrees
+// (d.mm within the sign) and retrograde.
+Json ChartJson(const ChartRecord& record, std::optional<bool> shiftCertain = std::nullopt);
+
+// {"first", "second", "kind", "distance", "strength"} per aspect, in list order.
+Json AspectsJson(const AspectList& aspects);
+
+}  // namespace velmora
