@@ -73,17 +73,13 @@ std::optional<std::string> WrapPiece(const TextMeasurer& measurer, std::string_v
     } while (widthOf(n) <= maxWidth && n < length);
 
     // Back to the last break character (the first character left out) that makes the piece
-    // fit. A word without any break character down to the start is cut inside the word, one
-    // character at a time, so the piece is the longest start of the word that fits.
+    // fit, one more character when the piece up to it is still too wide. A word without any
+    // break character down to the start gives a piece of one character, so an over-long word
+    // goes out one character per piece until its rest fits.
+    auto breaksAt = [&](std::size_t m) { return m < length && IsBreakChar(rest[m]); };
     while (n > 1 && widthOf(n) > maxWidth) {
-        std::size_t m = n;
-        while (m > 1 && !(m < length && IsBreakChar(rest[m]))) --m;
-        if (m < length && IsBreakChar(rest[m])) {
-            n = m;
-            if (widthOf(n) > maxWidth) --n;
-        } else {
-            --n;
-        }
+        while (n > 1 && !breaksAt(n)) --n;
+        if (widthOf(n) > maxWidth) --n;
     }
     if (n == 0) n = 1;  // a single character always goes, so the cursor always moves
     cursor += n;

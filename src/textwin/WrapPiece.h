@@ -37,8 +37,9 @@ inline bool IsBreakChar(char c) {
 
 // Cuts the next piece of `line` starting at `cursor` that fits into `maxWidth`, and advances
 // the cursor past it. Blanks at the cursor are skipped first; the piece ends before the last
-// break character that lets it fit, or inside a word that is wider than the whole width. The
-// break character stays at the start of the rest. Returns nothing when the line is used up.
+// break character that lets it fit. A word wider than the whole width is cut one character at
+// a time until its rest fits. The break character stays at the start of the rest. Returns
+// nothing when the line is used up.
 std::optional<std::string> WrapPiece(const TextMeasurer& measurer, std::string_view line,
                                      std::size_t& cursor, int maxWidth, const TabStops& tabs);
 

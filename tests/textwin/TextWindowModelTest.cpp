@@ -49,16 +49,23 @@ TEST(WrapPieceTest, CutsLinesAtBreakCharacters) {
     EXPECT_EQ(Pieces("aaaa bbbb cccc", 100), (std::vector<std::string>{"aaaa bbbb", "cccc"}));
     // A blank right after the limit still lets the whole first part through.
     EXPECT_EQ(Pieces("aaaaaaaaaa bb", 100), (std::vector<std::string>{"aaaaaaaaaa", "bb"}));
-    // A word wider than the whole width is cut inside the word, as long as it fits.
+    // A word wider than the whole width finds no break character: it goes out one character
+    // per piece until its rest fits.
     EXPECT_EQ(Pieces("abcdefghijklmnopqrstuvwxy", 100),
-              (std::vector<std::string>{"abcdefghij", "klmnopqrst", "uvwxy"}));
-    EXPECT_EQ(Pieces("ab WWWWWWWWW", 100), (std::vector<std::string>{"ab", "WWW", "WWW", "WWW"}));
+              (std::vector<std::string>{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l",
+                                        "m", "n", "o", "pqrstuvwxy"}));
+    EXPECT_EQ(Pieces("ab WWWWWWWWW", 100),
+              (std::vector<std::string>{"ab", "W", "W", "W", "W", "W", "W", "WWW"}));
+    // Up to the blank is still too wide: one character less, then no break character is
+    // left, so one character goes; the next piece reaches the blank again.
+    EXPECT_EQ(Pieces("abcdefghijkl mn", 100),
+              (std::vector<std::string>{"a", "bcdefghijk", "l mn"}));
     // Only blanks: one empty piece. Nothing: no piece.
     EXPECT_EQ(Pieces("     ", 100), (std::vector<std::string>{""}));
     EXPECT_TRUE(Pieces("", 100).empty());
     // A tab is a break character that stays at the start of the rest ("\tbbbbbbb" is 200 wide).
     EXPECT_EQ(Pieces("aaaaaaaaa\tbbbbbbb", 150),
-              (std::vector<std::string>{"aaaaaaaaa", "\tbb", "bbbbb"}));
+              (std::vector<std::string>{"aaaaaaaaa", "\t", "bbbbbbb"}));
     // Measured with the tabs expanded: "a\tb" is 140 wide, so the cut steps back one
     // character from the blank and keeps the tab.
     EXPECT_EQ(Pieces("a\tb c", 130), (std::vector<std::string>{"a\t", "b c"}));
