@@ -200,6 +200,9 @@ void MainWindow::Dispatch(int id) {
         ShowFileError(error, this);
     } catch (const ChartFileFull& full) {
         QMessageBox::warning(this, windowTitle(), QString::fromUtf8(full.what()));
+    } catch (const std::exception& failure) {
+        // Anything else a damaged file can cause ends this command only.
+        QMessageBox::critical(this, windowTitle(), QString::fromLocal8Bit(failure.what()));
     }
 }
 

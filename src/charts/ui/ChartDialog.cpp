@@ -152,6 +152,11 @@ void ChartDialog::RefreshLocality() {
                 tableErrorShown_ = true;
                 ShowFileError(error, this);
             }
+        } catch (const std::exception& failure) {
+            if (!tableErrorShown_) {
+                tableErrorShown_ = true;
+                QMessageBox::critical(this, windowTitle(), QString::fromLocal8Bit(failure.what()));
+            }
         }
     }
     countryName_->setText(FromField(country));
@@ -166,6 +171,9 @@ bool ChartDialog::AcceptTimeShift() {
             certain = services_.autoTimeShift(record_);
         } catch (const FileError& error) {
             ShowFileError(error, this);
+            return false;
+        } catch (const std::exception& failure) {
+            QMessageBox::critical(this, windowTitle(), QString::fromLocal8Bit(failure.what()));
             return false;
         }
     }
