@@ -80,6 +80,9 @@ void SetText(std::array<char, 21>& field, const std::string& option, const std::
 void SetPlace(const ChartInput& input, const Options& options, ChartRecord& record) {
     const bool coordinates = !input.latitude.empty() || !input.longitude.empty();
     if (!input.place.empty()) {
+        if (!input.country.empty() || !input.area.empty()) {
+            throw UsageError("--country and --area go with --lat/--lon, not with --place");
+        }
         CityTable table(FieldText(options.dataDir));
         const std::string name = Utf8ToCp1252(input.place);
         const std::optional<int32_t> index = FindLocalityNamed(table, name);

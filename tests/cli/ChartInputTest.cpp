@@ -65,6 +65,11 @@ TEST(ChartInputTest, RefusesInputNamingTheOption) {
     lonOnly.latitude.clear();
     ChartInput badCountry = Input("2000-01-01", "12:00");
     badCountry.country = "40000";
+    ChartInput placeAndCode = Input("2000-01-01", "12:00");
+    placeAndCode.latitude.clear();
+    placeAndCode.longitude.clear();
+    placeAndCode.place = "Seattle";
+    placeAndCode.area = "4";
     const Case cases[] = {
         {"no date", noDate, "--date is required (or --chart)"},
         {"impossible day", Input("1990-02-30", "12:00"), "--date: Date incorrect: '1990-02-30'"},
@@ -82,6 +87,8 @@ TEST(ChartInputTest, RefusesInputNamingTheOption) {
         {"pole", polar, "--lat: outside -90..90: '90'"},
         {"longitude alone", lonOnly, "--lon needs --lat"},
         {"country code", badCountry, "--country: outside 0..32767: '40000'"},
+        {"codes belong to coordinates", placeAndCode,
+         "--country and --area go with --lat/--lon, not with --place"},
     };
     const Options options = ShippedOptions();
     for (const Case& c : cases) EXPECT_EQ(Refusal(c.input, options), c.message) << c.name;

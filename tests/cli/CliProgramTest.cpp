@@ -13,6 +13,7 @@
 #include "engine/text/TextUtil.h"
 #include "graphics/ClockGraph.h"
 #include "graphics/LineGraph.h"
+#include "reports/ReportLines.h"
 #include "settings/OptionsFile.h"
 
 namespace velmora {
@@ -145,6 +146,45 @@ TEST_F(CliProgramTest, TheWorkedChartsPrintTheirValues) {
     EXPECT_NEAR(chart["julianDay"].get<double>(), 2448058.3958, 1e-4);
     EXPECT_NEAR(chart["points"][13]["longitude"].get<double>(), 223.41, 0.005);
     EXPECT_NEAR(chart["points"][23]["longitude"].get<double>(), 158.82, 0.005);
+}
+
+TEST_F(CliProgramTest, AspectsInListOrderWithTheOptionsOrbsAndKinds) {
+    const std::vector<std::string> input = {"--date", "2000-01-01", "--time", "12:00", "--shift",
+                                            "0",      "--lat",      "0",      "--lon", "0"};
+    const auto aspects = [&](const Options& options) {
+        const ChartRecord record = Chart(input);
+        const AspectSettings settings = AspectSettingsOf(options);
+        AspectList list;
+        BuildAspectList(record, settings, list);
+        ComputeStrengths(record, settings, list);
+        return list;
+    };
+    ASSERT_EQ(Run({"place", "ZZZZ"}).status, 0);
+    OptionsFile file(Options{}, (workspace_.path() / "options.cfg").string());
+    file.Load();
+    for (const int kinds : {5, 10}) {
+        file.options().aspectKinds = static_cast<int16_t>(kinds);
+        file.Save();
+        const CliResult result = Run({"aspects", "--json"}, input);
+        ASSERT_EQ(result.status, 0) << result.err;
+        const nlohmann::json json = nlohmann::json::parse(result.out);
+        const AspectList expected = aspects(file.options());
+        ASSERT_EQ(json["aspects"].size(), expected.size()) << kinds;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const nlohmann::json& entry = json["aspects"][i];
+            EXPECT_EQ(entry["first"], expected[i].first);
+            EXPECT_EQ(entry["second"], expected[i].second);
+            EXPECT_EQ(entry["kind"], expected[i].kind);
+            EXPECT_EQ(entry["distance"].get<float>(), expected[i].distance);
+            EXPECT_EQ(entry["strength"].get<float>(), expected[i].strength);
+            EXPECT_LE(expected[i].kind, kinds);
+        }
+        // Without --json, the rows of the aspects report.
+        const std::vector<std::string> rows = SplitLines(Run({"aspects"}, input).out);
+        ASSERT_EQ(rows.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(rows[i], AspectRow(expected[i], 4));
+    }
+    EXPECT_GT(aspects(file.options()).size(), 0u);
 }
 
 TEST_F(CliProgramTest, OptionsFileIsWrittenWhenMissingAndItsSettingsApply) {
