@@ -44,23 +44,31 @@ QSize ReadSize(const std::string& text) {
     return QSize(width, height);
 }
 
-std::unique_ptr<ChartGraph> BuildGraph(const GraphRequest& request, const ChartRecord& record,
-                                       const Options& options) {
+// The step as the graph dialogs read it, in minutes: hours.minutes for the clock, days for
+// the line graph; their defaults when not given.
+int32_t StepMinutes(const GraphRequest& request) {
     switch (request.kind) {
         case GraphKind::kWheel:
+            return 0;
+        case GraphKind::kClock:
+            return ClockGraph::StepMinutesFromHours(
+                request.step.empty() ? 1.0 : ReadNumberOption("--step", request.step));
+        case GraphKind::kLineGraph:
+            return LineGraph::StepMinutesFromDays(
+                request.step.empty() ? 7.0 : ReadNumberOption("--step", request.step));
+    }
+    return 0;
+}
+
+std::unique_ptr<ChartGraph> BuildGraph(GraphKind kind, int32_t stepMinutes,
+                                       const ChartRecord& record, const Options& options) {
+    switch (kind) {
+        case GraphKind::kWheel:
             return std::make_unique<ChartGraph>(record, options);
-        case GraphKind::kClock: {
-            const double step =
-                request.step.empty() ? 1.0 : ReadNumberOption("--step", request.step);
-            return std::make_unique<ClockGraph>(record, ClockGraph::StepMinutesFromHours(step),
-                                                options);
-        }
-        case GraphKind::kLineGraph: {
-            const double step =
-                request.step.empty() ? 7.0 : ReadNumberOption("--step", request.step);
-            return std::make_unique<LineGraph>(record, LineGraph::StepMinutesFromDays(step),
-                                               options);
-        }
+        case GraphKind::kClock:
+            return std::make_unique<ClockGraph>(record, stepMinutes, options);
+        case GraphKind::kLineGraph:
+            return std::make_unique<LineGraph>(record, stepMinutes, options);
     }
     throw std::logic_error("graph kind");
 }
@@ -113,9 +121,11 @@ void RunGraph(const GraphRequest& request, CliSession& session) {
         // The program works inside its workspace; the file is named from where it was started.
         path = std::filesystem::absolute(path);
     }
+    const int32_t stepMinutes = StepMinutes(request);
     const Options& options = session.options();
     const ChartRecord record = ChartFromInputs(request.input, options).record;
-    const std::unique_ptr<ChartGraph> graph = BuildGraph(request, record, options);
+    const std::unique_ptr<ChartGraph> graph =
+        BuildGraph(request.kind, stepMinutes, record, options);
     if (request.displayList) {
         for (const std::string& line : DisplayListLines(graph->Items())) PrintLine(line);
         return;

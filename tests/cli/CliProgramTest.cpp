@@ -96,9 +96,9 @@ TEST_F(CliProgramTest, BadInputGivesOneLineAndTheExitStatus) {
         {{"wheel", "-o", "w.png", "--size", "800x0"},
          2,
          "velmora-cli: --size: outside 1..8000: '0'"},
-        {{"clock", "--display-list", "--step", "one"},
+        {{"clock", "--display-list", "--step", "one", "--date", "2000-01-01", "--time", "12:00"},
          2,
-         "velmora-cli: --date is required (or --chart)"},
+         "velmora-cli: --step: not a number: 'one'"},
     };
     for (const Case& c : cases) {
         const CliResult result = Run(c.arguments);
