@@ -355,6 +355,29 @@ TEST_F(MainWindowTest, ModifyThenCloseAsksSave) {
     EXPECT_EQ(FieldText(window_->chartFile().ReadChart(1).name), "Smythe");
 }
 
+TEST_F(MainWindowTest, WindowMenuListsTheChildrenAndCloseAllMayBeRefused) {
+    StartWindow();
+    ChartTextWindow* chart = NewChartByKeys("Smith", "Ann", "12/25/1980", "9.05");
+    ASSERT_NE(chart, nullptr);
+    window_->Dispatch(cmd::kNewAspectsWindow);
+    QMenu* windowMenu = window_->menuBar()->actions()[6]->menu();
+    emit windowMenu->aboutToShow();
+    std::vector<std::string> listed;
+    for (const QAction* action : windowMenu->actions())
+        if (action->property("childWindow").toBool())
+            listed.push_back(action->text().toStdString());
+    EXPECT_EQ(listed, (std::vector<std::string>{"&1 Smith Ann", "&2 Aspects of Smith Ann"}));
+
+    // The new chart is unsaved: its window asks, and Cancel keeps it open.
+    ModalScript script(
+        {{"SaveQuery", [](QWidget* box) { ClickBoxButton(box, QMessageBox::Cancel); }}});
+    window_->Dispatch(cmd::kCloseAll);
+    QApplication::processEvents();
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(ChildCount(), 1);
+    EXPECT_EQ(window_->activeChartWindow(), chart);
+}
+
 TEST_F(MainWindowTest, ClosingAnUnchangedChartAsksNothing) {
     StartWindow();
     ChartTextWindow* chart = NewChartByKeys("Smith", "Ann", "12/25/1980", "9.05");
