@@ -73,38 +73,6 @@ TEST(ChartJsonTest, SiderealIsTheAyanamsaLess) {
     EXPECT_NEAR(Longitude(sidereal, 13), 347.53, 0.005);
 }
 
-TEST(ChartJsonTest, SeattleCuspsInTheFourHouseSystems) {
-    struct Case {
-        const char* houses;
-        std::array<double, 12> cusps;
-    };
-    const Case cases[] = {
-        {"placidus",
-         {190.39, 216.21, 247.55, 282.94, 317.47, 346.83, 10.39, 36.21, 67.55, 102.94, 137.47,
-          166.83}},
-        {"campanus",
-         {190.39, 223.41, 254.61, 282.94, 310.17, 338.82, 10.39, 43.41, 74.61, 102.94, 130.17,
-          158.82}},
-        {"montroyal",
-         {190.39, 213.85, 243.96, 282.94, 319.99, 347.71, 10.39, 33.85, 63.96, 102.94, 139.99,
-          167.71}},
-        {"equal",
-         {190.39, 220.39, 250.39, 280.39, 310.39, 340.39, 10.39, 40.39, 70.39, 100.39, 130.39,
-          160.39}},
-    };
-    for (const Case& c : cases) {
-        const Json chart = ComputedJson("1990-06-15", "14:30", "7.00", "47.37", "122.20", c.houses);
-        EXPECT_EQ(chart["houseSystem"], c.houses);
-        EXPECT_NEAR(chart["julianDay"].get<double>(), 2448058.3958, 1e-4);
-        EXPECT_EQ(chart["weekday"].get<int>(), 6);
-        EXPECT_NEAR(chart["siderealTime"].get<double>() * 12.0 / M_PI, 6.938, 5e-4);
-        for (int i = 0; i < 12; ++i) {
-            EXPECT_NEAR(Longitude(chart, 13 + i), c.cusps[static_cast<size_t>(i)], 0.0051)
-                << c.houses << " cusp " << i + 1;
-        }
-    }
-}
-
 TEST(ChartJsonTest, BirthDataInUtf8AndItsOwnForms) {
     ChartRecord record;
     SetFieldText(record.name, "M\xfcller");  // CP1252 u-umlaut

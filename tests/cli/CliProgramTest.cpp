@@ -1,6 +1,8 @@
 // The program as a user runs it: arguments in, text, files and an exit status out.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -127,11 +129,11 @@ TEST_F(CliProgramTest, FileErrorsEndWithStatusOne) {
     EXPECT_EQ(result.err, "velmora-cli: Error 100 118: " + ErrorText(100) + "\n");
 }
 
-TEST_F(CliProgramTest, TheWorkedChartsPrintTheirValues) {
-    CliResult result = Run({"chart", "--date", "2000-01-01", "--time", "12:00", "--shift", "0",
-                            "--lat", "0", "--lon", "0", "--houses", "placidus"});
+TEST_F(CliProgramTest, TheFirstOfJanuary2000) {
+    const CliResult result = Run({"chart", "--date", "2000-01-01", "--time", "12:00", "--shift",
+                                  "0", "--lat", "0", "--lon", "0", "--houses", "placidus"});
     ASSERT_EQ(result.status, 0) << result.err;
-    nlohmann::json chart = nlohmann::json::parse(result.out);
+    const nlohmann::json chart = nlohmann::json::parse(result.out);
     EXPECT_EQ(chart["julianDay"].get<double>(), 2451545.0);
     EXPECT_EQ(chart["weekday"].get<int>(), 7);
     EXPECT_NEAR(chart["points"][0]["longitude"].get<double>(), 280.38, 0.005);
@@ -139,13 +141,41 @@ TEST_F(CliProgramTest, TheWorkedChartsPrintTheirValues) {
     EXPECT_TRUE(chart["points"][6]["retrograde"].get<bool>());
     EXPECT_NEAR(chart["points"][12]["longitude"].get<double>(), 11.38, 0.005);
     EXPECT_NEAR(chart["points"][21]["longitude"].get<double>(), 279.61, 0.005);
+}
 
-    result = Run({"chart", "--houses", "campanus"}, kSeattle);
-    ASSERT_EQ(result.status, 0) << result.err;
-    chart = nlohmann::json::parse(result.out);
-    EXPECT_NEAR(chart["julianDay"].get<double>(), 2448058.3958, 1e-4);
-    EXPECT_NEAR(chart["points"][13]["longitude"].get<double>(), 223.41, 0.005);
-    EXPECT_NEAR(chart["points"][23]["longitude"].get<double>(), 158.82, 0.005);
+TEST_F(CliProgramTest, TheSeattleChartInTheFourHouseSystems) {
+    // Cusps I to XII of the worked example, rounded to 0.01 degree.
+    struct Case {
+        const char* houses;
+        std::array<double, 12> cusps;
+    };
+    const Case cases[] = {
+        {"placidus",
+         {190.39, 216.21, 247.55, 282.94, 317.47, 346.83, 10.39, 36.21, 67.55, 102.94, 137.47,
+          166.83}},
+        {"campanus",
+         {190.39, 223.41, 254.61, 282.94, 310.17, 338.82, 10.39, 43.41, 74.61, 102.94, 130.17,
+          158.82}},
+        {"montroyal",
+         {190.39, 213.85, 243.96, 282.94, 319.99, 347.71, 10.39, 33.85, 63.96, 102.94, 139.99,
+          167.71}},
+        {"equal",
+         {190.39, 220.39, 250.39, 280.39, 310.39, 340.39, 10.39, 40.39, 70.39, 100.39, 130.39,
+          160.39}},
+    };
+    for (const Case& c : cases) {
+        const CliResult result = Run({"chart", "--houses", c.houses}, kSeattle);
+        ASSERT_EQ(result.status, 0) << result.err;
+        const nlohmann::json chart = nlohmann::json::parse(result.out);
+        EXPECT_EQ(chart["houseSystem"], c.houses);
+        EXPECT_NEAR(chart["julianDay"].get<double>(), 2448058.3958, 1e-4);
+        EXPECT_EQ(chart["weekday"].get<int>(), 6);
+        EXPECT_NEAR(chart["siderealTime"].get<double>() * 12.0 / M_PI, 6.938, 5e-4);
+        for (size_t i = 0; i < 12; ++i) {
+            EXPECT_NEAR(chart["points"][12 + i]["longitude"].get<double>(), c.cusps[i], 0.0051)
+                << c.houses << " cusp " << i + 1;
+        }
+    }
 }
 
 TEST_F(CliProgramTest, AspectsInListOrderWithTheOptionsOrbsAndKinds) {
