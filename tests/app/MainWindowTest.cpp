@@ -355,7 +355,7 @@ TEST_F(MainWindowTest, ModifyThenCloseAsksSave) {
     EXPECT_EQ(FieldText(window_->chartFile().ReadChart(1).name), "Smythe");
 }
 
-TEST_F(MainWindowTest, WindowMenuListsTheChildrenAndCloseAllMayBeRefused) {
+TEST_F(MainWindowTest, WindowMenuListsTheChildrenAndCloseAllKeepsAWindowThatRefuses) {
     StartWindow();
     ChartTextWindow* chart = NewChartByKeys("Smith", "Ann", "12/25/1980", "9.05");
     ASSERT_NE(chart, nullptr);
