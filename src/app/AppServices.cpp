@@ -2,7 +2,7 @@
 
 #include <QFileDialog>
 
-#include "app/ReportSections.h"
+#include "reports/ReportSections.h"
 #include "engine/ChartEngine.h"
 
 namespace velmora {

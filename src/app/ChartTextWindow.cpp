@@ -8,6 +8,7 @@
 #include "app/CommandIds.h"
 #include "app/TextFont.h"
 #include "charts/ChartFile.h"
+#include "charts/ChartNaming.h"
 #include "engine/text/Cp1252.h"
 #include "engine/text/FileError.h"
 #include "engine/text/SafeFile.h"
@@ -70,10 +71,7 @@ void ChartTextWindow::ApplyTextFont() {
 }
 
 void ChartTextWindow::SetUp() {
-    if (FieldText(record_.name).empty()) {
-        SetFieldText(record_.name, DateToText(record_.birthTime, host_.dateOrder()));
-        SetFieldText(record_.firstName, TimeToText(record_.birthTime));
-    }
+    NameUnnamedChart(record_, host_.dateOrder());
     setWindowTitle(QString::fromStdString(Cp1252ToUtf8(TitleOf(kind_, record_))));
     host_.sections().Header(record_, host_.options(), model());
     BuildView();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/MainWindow.h"
-#include "app/Workspace.h"
+#include "settings/Workspace.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -10,6 +10,7 @@
 
 #include "charts/ChartRecordCodec.h"
 #include "engine/text/FileError.h"
+#include "engine/text/FixedText.h"
 #include "engine/text/LittleEndian.h"
 #include "engine/text/SafeFile.h"
 #include "engine/text/TextUtil.h"
@@ -19,13 +20,6 @@ namespace {
 
 constexpr int kInitialLimit = 30;
 constexpr int kInitialDelta = 10;
-
-// The text of a fixed character field up to its terminator (the whole field when it has none).
-template <size_t N>
-std::string FieldText(const std::array<char, N>& field) {
-    const auto end = std::find(field.begin(), field.end(), '\0');
-    return std::string(field.begin(), end);
-}
 
 bool KeyLess(const ChartKey& a, const ChartKey& b) {
     return std::memcmp(a.data(), b.data(), kChartKeySize) < 0;
@@ -170,8 +164,7 @@ void ChartFile::AppendChart(ChartRecord& record) {
     if (record.name[0] == '\0') {
         const std::string text =
             DateToText(record.birthTime, dateOrder_) + " " + TimeToText(record.birthTime);
-        record.name.fill('\0');
-        std::copy_n(text.begin(), std::min(text.size(), record.name.size() - 1), record.name.begin());
+        SetFieldText(record.name, text);
     }
     const int32_t number = recordCount_;
     try {

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "app/Workspace.h"
+#include "settings/Workspace.h"
 #include "settings/OptionsFile.h"
 
 namespace velmora {

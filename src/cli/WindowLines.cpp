@@ -1,7 +1,8 @@
 #include "cli/WindowLines.h"
 
-#include "app/ReportSections.h"
+#include "charts/ChartNaming.h"
 #include "engine/text/TextUtil.h"
+#include "reports/ReportSections.h"
 #include "settings/Options.h"
 #include "textwin/TextWindowModel.h"
 
@@ -10,11 +11,7 @@ namespace velmora {
 std::vector<std::string> ChartWindowLines(ReportKind kind, ChartRecord record,
                                           const Options& options) {
     // A chart window names an unnamed chart after its birth date and time before it builds.
-    if (FieldText(record.name).empty()) {
-        const int16_t dateOrder = options.dateOrder == kDayFirst ? kDayFirst : kMonthFirst;
-        SetFieldText(record.name, DateToText(record.birthTime, dateOrder));
-        SetFieldText(record.firstName, TimeToText(record.birthTime));
-    }
+    NameUnnamedChart(record, options.dateOrder == kDayFirst ? kDayFirst : kMonthFirst);
     ReportSections sections;
     TextWindowModel window;
     sections.Header(record, options, window);

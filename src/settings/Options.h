@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/Aspects.h"
+#include "engine/text/FixedText.h"
 
 // The settings record: every user setting of the program in one fixed-size record, which is
 // also the whole content of an options file. The record is decoded into plain fields and
@@ -106,22 +107,6 @@ struct Options {
     double GraphZoomInUse() const;    // graphZoom, 1 when not finite or not positive
     int Orb(int row, int kind) const { return orbs[row - 1][kind - 1]; }
 };
-
-// Text of a fixed character field: up to its terminator, or the whole field without one.
-template <std::size_t N>
-std::string FieldText(const std::array<char, N>& field) {
-    std::size_t length = 0;
-    while (length < N && field[length] != '\0') ++length;
-    return std::string(field.data(), length);
-}
-
-// Sets a fixed character field to the text, cut to N - 1 bytes, and zeroes the rest.
-template <std::size_t N>
-void SetFieldText(std::array<char, N>& field, std::string_view text) {
-    field.fill('\0');
-    const std::size_t length = text.size() < N - 1 ? text.size() : N - 1;
-    for (std::size_t i = 0; i < length; ++i) field[i] = text[i];
-}
 
 // The rest of the default page footer after "Velmora for Windows" and two tabs.
 inline constexpr const char* kFooterContact = "The Velmora developers";

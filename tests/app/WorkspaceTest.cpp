@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/Workspace.h"
+#include "settings/Workspace.h"
 
 namespace velmora {
 namespace {

@@ -7,7 +7,7 @@
 #include "CliRun.h"
 #include "app/ChartTextWindow.h"
 #include "app/ChartWindowHost.h"
-#include "app/ReportSections.h"
+#include "reports/ReportSections.h"
 #include "cli/ChartInput.h"
 #include "cli/WindowLines.h"
 #include "engine/ChartEngine.h"

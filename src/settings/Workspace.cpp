@@ -1,4 +1,4 @@
-#include "app/Workspace.h"
+#include "settings/Workspace.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "app/ReportSections.h"
+#include "reports/ReportSections.h"
 
 #include "reports/ChartReport.h"
 #include "reports/CountryNames.h"
