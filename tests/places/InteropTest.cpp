@@ -64,13 +64,13 @@ protected:
                           (dir.path() / table).string() + " 2>&1");
     }
 
-    // Writes a dBASE III table with python3-dbf: its field spec and records as Python tuples.
-    void WriteWithDbf(const std::string& table, const std::string& spec,
+    // Writes a dBASE III table with python3-dbf: its field list and records as Python tuples.
+    void WriteWithDbf(const std::string& table, const std::string& fields,
                       const std::string& tuples) {
         const std::string out = Python(
             "import sys, dbf\n"
             "t = dbf.Table(sys.argv[1], '" +
-                spec +
+                fields +
                 "', dbf_type='db3')\n"
                 "t.open(dbf.READ_WRITE)\n"
                 "for r in [" +
