@@ -1,6 +1,5 @@
 #include "settings/OptionsFile.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,13 +7,12 @@
 #include <utility>
 
 #include "engine/text/FileError.h"
+#include "engine/text/SafeFile.h"
 #include "settings/OptionsCodec.h"
 
 namespace velmora {
 
 namespace {
-
-constexpr int kDiskWriteError = 101;
 
 // Reads the first record of the file; false when the file cannot be opened or read or is
 // shorter than a record. Only a failing close of a file that was read is an error.
@@ -28,11 +26,6 @@ bool ReadRecord(const std::string& path, OptionsBytes& bytes) {
     }
     if (std::fclose(file) != 0) ThrowFileErrorFromErrno(OptionsFile::kPlaceLoadClose);
     return true;
-}
-
-[[noreturn]] void Fail(int code, const std::string& temporary, int place) {
-    ::unlink(temporary.c_str());
-    throw FileError(code, place);
 }
 
 }  // namespace
@@ -55,30 +48,8 @@ void OptionsFile::Save() { Write(kPlaceSaveCreate); }
 
 void OptionsFile::Write(int createPlace) {
     const OptionsBytes bytes = EncodeOptions(options_);
-    const std::string temporary = fileName_ + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) ThrowFileErrorFromErrno(createPlace);
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const int code = n < 0 ? FileErrorCodeFromErrno(errno) : kDiskWriteError;
-            ::close(fd);
-            Fail(code, temporary, kPlaceSaveWrite);
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        const int code = FileErrorCodeFromErrno(errno);
-        ::close(fd);
-        Fail(code, temporary, kPlaceSaveWrite);
-    }
-    if (::close(fd) != 0) Fail(FileErrorCodeFromErrno(errno), temporary, kPlaceSaveClose);
-    // The rename is what makes the new file the options file, so it counts as its close.
-    if (::rename(temporary.c_str(), fileName_.c_str()) != 0) {
-        Fail(FileErrorCodeFromErrno(errno), temporary, kPlaceSaveClose);
-    }
+    WriteFileAtomically(fileName_, std::string(bytes.begin(), bytes.end()),
+                        ReplacePlaces{createPlace, kPlaceSaveWrite, kPlaceSaveClose});
 }
 
 void OptionsFile::Open(const std::optional<std::string>& chosenPath) {

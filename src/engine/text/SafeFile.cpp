@@ -31,30 +31,38 @@ std::string ReadWholeFile(const std::string& path, int place) {
 }
 
 void WriteFileAtomically(const std::string& path, const std::string& bytes, int place) {
+    WriteFileAtomically(path, bytes, ReplacePlaces{place, place, place});
+}
+
+void WriteFileAtomically(const std::string& path, const std::string& bytes,
+                         const ReplacePlaces& places) {
     const std::string temporary = path + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) ThrowFileErrorFromErrno(place);
+    if (fd < 0) ThrowFileErrorFromErrno(places.create);
+    auto fail = [&](int code, int place) {
+        ::unlink(temporary.c_str());
+        throw FileError(code, place);
+    };
     size_t written = 0;
     while (written < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            const int code = n < 0 ? FileErrorCodeFromErrno(errno) : 101;
+            const int code = n < 0 ? FileErrorCodeFromErrno(errno) : 101;  // Disk write error
             ::close(fd);
-            ::unlink(temporary.c_str());
-            throw FileError(code, place);
+            fail(code, places.write);
         }
         written += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    if (::fsync(fd) != 0) {
         const int code = FileErrorCodeFromErrno(errno);
-        ::unlink(temporary.c_str());
-        throw FileError(code, place);
+        ::close(fd);
+        fail(code, places.write);
     }
+    if (::close(fd) != 0) fail(FileErrorCodeFromErrno(errno), places.close);
+    // The rename is what makes the new file take the old one's place, so it counts as its close.
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int code = FileErrorCodeFromErrno(errno);
-        ::unlink(temporary.c_str());
-        throw FileError(code, place);
+        fail(FileErrorCodeFromErrno(errno), places.close);
     }
 }
 

@@ -12,4 +12,13 @@ std::string ReadWholeFile(const std::string& path, int place);
 // Throws FileError{code, place} on failure; the old file is then unchanged.
 void WriteFileAtomically(const std::string& path, const std::string& bytes, int place);
 
+// The place numbers of the three steps of a replacement, for callers that tell them apart.
+struct ReplacePlaces {
+    int create{0};  // the temporary file cannot be created
+    int write{0};   // writing or flushing it fails
+    int close{0};   // closing it or renaming it over the old file fails
+};
+void WriteFileAtomically(const std::string& path, const std::string& bytes,
+                         const ReplacePlaces& places);
+
 }  // namespace velmora
