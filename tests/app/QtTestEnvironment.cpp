@@ -74,6 +74,10 @@ void ModalScript::Poll() {
     // The pointer clears itself when the widget goes, so a new box at the same address counts
     // as new, while a dialog that comes back after a message box is handled again.
     if (modal == nullptr || !modal->isVisible() || modal == lastHandled_.data()) return;
+    // A message box the program shows lives on the stack of the code that shows it: while the
+    // closed box still exists, its exec() has not returned and the code after it (which may
+    // refill the dialog underneath) has not run yet.
+    if (qobject_cast<QMessageBox*>(lastHandled_.data()) != nullptr) return;
     lastHandled_ = modal;
     const std::string name = modal->objectName().toStdString();
     if (next_ < steps_.size() && name == steps_[next_].objectName) {
