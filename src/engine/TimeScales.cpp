@@ -83,8 +83,9 @@ double Normalize360(double degrees) { return Reduce360(degrees); }
 int16_t SignOf(float longitude) {
     if (!std::isfinite(longitude)) return 1;
     const double sign = std::nearbyint(std::trunc(longitude / 30.0f) + 1.0f);
-    if (sign < 1.0) return 1;
-    if (sign > 12.0) return 12;
+    // Only a damaged value can leave the 16-bit range.
+    if (sign < -32768.0) return -32768;
+    if (sign > 32767.0) return 32767;
     return static_cast<int16_t>(sign);
 }
 
@@ -97,9 +98,9 @@ double ToDegMin(float value) {
     const float whole = std::trunc(value);
     const float fraction = value - whole;
     double minutes = std::nearbyint(static_cast<double>(fraction) * 0.6 * 100.0);
+    // Only minutes above 59 are capped; on a negative value they carry its sign and are
+    // left as they come (-0.9999 gives -0.60).
     if (minutes > 59.0) minutes = 59.0;
-    // A negative value carries its sign on the minutes too; they are capped alike.
-    if (minutes < -59.0) minutes = -59.0;
     return static_cast<double>(whole) + minutes / 100.0;
 }
 

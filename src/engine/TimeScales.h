@@ -30,14 +30,17 @@ double LocalSiderealTime(double t, double longitude, double utAngle);
 float Normalize360(float degrees);
 double Normalize360(double degrees);
 
-// Sign of a longitude, 1 Aries .. 12 Pisces. Always within 1..12, also for values outside
-// [0, 360) (a double just below 360 can round up to 360 as a single).
+// Sign of a longitude, 1 Aries .. 12 Pisces for [0, 360). Outside one turn the count of
+// thirty-degree steps goes on (360 gives 13, 907 gives 31, -35 gives 0), so callers that
+// look the number up in a table check its range; a double just below 360 can round up to
+// 360 as a single.
 int16_t SignOf(float longitude);
-// Degrees of the longitude past the start of its sign.
+// Degrees of the longitude past the start of its sign: past the last multiple of 30 for any
+// value from -30 up.
 float DegreesInSign(float longitude);
 
 // A decimal value in d.mm or h.mm form; minutes are rounded to the nearest and capped at 59,
-// never carried into the next degree or hour.
+// never carried into the next degree or hour. Negative minutes are not capped.
 double ToDegMin(float value);
 
 struct SplitLongitudeResult {

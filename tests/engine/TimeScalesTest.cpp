@@ -164,16 +164,22 @@ TEST(TimeScalesTest, SignOfAndDegreesInSign) {
         {30.0f, 2, 0.0f},
         {359.99f, 12, 29.99f},
         {123.9f, 5, 3.9f},
-        // A double just below 360 becomes 360 as a single: still Pisces, never a 13th sign.
-        {360.0f, 12, 30.0f},
+        // Outside one turn the same rule goes on counting thirty-degree steps, so the
+        // degrees within the sign are always those beyond the last multiple of 30: the
+        // ayanamsa of the year 65535 (a year typed as -1) is 907.67, shown as 7.67 (not 577.67).
+        {907.67f, 31, 7.67f},
+        {360.0f, 13, 0.0f},  // a double just below 360 that rounds up as a single
+        {-5.0f, 1, -5.0f},   // trunc(-1/6) is 0
+        {-35.0f, 0, -5.0f},  // trunc(-7/6) is -1
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SignOf(c.longitude), c.sign) << c.longitude;
         EXPECT_NEAR(DegreesInSign(c.longitude), c.inSign, 1e-4) << c.longitude;
     }
     EXPECT_EQ(SignOf(std::numeric_limits<float>::quiet_NaN()), 1);
-    EXPECT_EQ(SignOf(-5.0f), 1);
-    EXPECT_EQ(SignOf(1e9f), 12);
+    // Beyond the 16-bit range the sign number is held at its ends.
+    EXPECT_EQ(SignOf(1e9f), 32767);
+    EXPECT_EQ(SignOf(-1e9f), -32768);
 }
 
 TEST(TimeScalesTest, ToDegMinRoundsHalfToEvenAndCapsMinutes) {
@@ -185,7 +191,9 @@ TEST(TimeScalesTest, ToDegMinRoundsHalfToEvenAndCapsMinutes) {
         {12.5f, 12.30},    {5.875f, 5.52},  // 52.5 minutes: half to even
         {5.125f, 5.08},                     // 7.5 minutes
         {0.0f, 0.0},       {-1.5f, -1.30},
-        {-0.9999f, -0.59},  // the cap holds for negative values too
+        // Only minutes above 59 are capped: on a negative value the minutes carry the sign
+        // and -60 stays, so -0.9999 (-59.994 minutes, nearest -60) gives -0.60.
+        {-0.9999f, -0.60},
     };
     for (const auto& c : cases) EXPECT_NEAR(ToDegMin(c.value), c.degMin, 1e-9) << c.value;
 

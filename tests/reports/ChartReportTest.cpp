@@ -145,13 +145,27 @@ TEST(ChartReportTest, HeaderWithTheShippedCountriesTableIntoATextWindow) {
 
 TEST(ChartReportTest, SiderealAyanamsaGoesThroughTheSignSplit) {
     const Options options = FixedOptions();
-    ChartRecord record = FixedChart();
-    record.ayanamsa = 33.2;  // 3 degrees 12 minutes past the start of Taurus
-    record.houseSystem = 0;
-    LineList window;
-    ChartReport report(window, record, options);
-    report.ChartListing();
-    EXPECT_EQ(window.lines()[0], "Ayanamsa :   3.12\tPlacidus");
+    struct Case {
+        double ayanamsa;
+        const char* line;
+    } const cases[] = {
+        {33.2, "Ayanamsa :   3.12\tPlacidus"},  // 3 degrees 12 minutes past the start of Taurus
+        // A year typed as -1 is read as 65535: T = 635.38, ayanamsa 907.67, which is 7.67
+        // beyond the last multiple of 30 (7 degrees 40 minutes).
+        {907.67, "Ayanamsa :   7.40\tPlacidus"},
+        // Before the year 285 the ayanamsa is negative: -0.9999 has -59.994 minutes, which
+        // round to -60 and stay, as only minutes above 59 are capped.
+        {-0.9999, "Ayanamsa :  -0.60\tPlacidus"},
+    };
+    for (const Case& c : cases) {
+        ChartRecord record = FixedChart();
+        record.ayanamsa = c.ayanamsa;
+        record.houseSystem = 0;
+        LineList window;
+        ChartReport report(window, record, options);
+        report.ChartListing();
+        EXPECT_EQ(window.lines()[0], c.line) << c.ayanamsa;
+    }
 }
 
 TEST(ChartReportTest, FictivePoints) {
