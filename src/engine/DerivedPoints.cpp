@@ -61,8 +61,10 @@ SignTally TallySigns(const ChartRecord& record) {
     SignTally tally;
     for (int p = kSun; p <= kPluto; ++p) {
         const int sign = SignOf(static_cast<float>(record.calc.point[p]));
-        ++tally.count[sign % 2 == 1 ? kMasculine : kFeminine];
-        // Qualities repeat every three signs from Aries, elements every four.
+        ++tally.count[sign % 2 != 0 ? kMasculine : kFeminine];
+        // Qualities repeat every three signs from Aries, elements every four; a sign number
+        // outside 1..12 (a longitude that became 360 as a single) has neither.
+        if (sign < 1 || sign > 12) continue;
         ++tally.count[kCardinal + (sign - 1) % 3];
         ++tally.count[kFire + (sign - 1) % 4];
     }

@@ -102,6 +102,12 @@ TEST(DerivedPointsTest, TallySignsCountsTheTenBodiesOnly) {
     for (int p = 1; p <= 10; ++p) record.calc.point[p] = 359.99;
     expected.count = {0, 10, 0, 0, 10, 0, 0, 0, 10};
     EXPECT_EQ(TallySigns(record), expected);
+
+    // A double a hair below 360 is 360 as a single, sign 13: odd, so masculine, but in none
+    // of the quality and element lists.
+    for (int p = 1; p <= 10; ++p) record.calc.point[p] = 359.999999;
+    expected.count = {10, 0, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(TallySigns(record), expected);
 }
 
 TEST(DerivedPointsTest, TallySumsAreAlwaysTen) {
