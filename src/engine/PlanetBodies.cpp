@@ -143,8 +143,8 @@ void NeptuneBody::SetElements() {
 
 void NeptuneBody::CorrectLongitude(double& longitude) const {
     if (t > -1.0 && t < 0.0) {
-        SubtractDegrees(
-            longitude, 0.28 + 0.31 * std::cos((t + 0.12) * kPi / 0.58) * (t - 0.93) - 0.31 * t * t);
+        SubtractDegrees(longitude, 0.28 + 0.31 * std::cos((t + 0.12) * kPi / 0.58) * (t - 0.93) -
+                                       0.31 * (t * t));
     }
 }
 

@@ -60,7 +60,7 @@ double JulianCenturies(DateTimeBlock& time, double utHours, double& julianDay) {
 double LocalSiderealTime(double t, double longitude, double utAngle) {
     // Mean sidereal time at Greenwich in hours, taken at the instant itself; the UT angle
     // added below completes it to the sidereal time of the instant.
-    double s = (24110.5484 + 8640184.81 * t + 0.0931 * t * t) / 3600.0;
+    double s = (24110.5484 + 8640184.81 * t + 0.0931 * (t * t)) / 3600.0;
     if (!std::isfinite(s)) s = 0.0;
     if (std::fabs(s) > kStepLoopLimit) s = std::fmod(s, 24.0);
     while (s > 24.0) s -= 24.0;

@@ -187,10 +187,12 @@ TEST(TimeScalesTest, ToDegMinRoundsHalfToEvenAndCapsMinutes) {
         float value;
         double degMin;
     } const cases[] = {
-        {12.9999f, 12.59},                  // capped, not carried to 13.00
-        {12.5f, 12.30},    {5.875f, 5.52},  // 52.5 minutes: half to even
-        {5.125f, 5.08},                     // 7.5 minutes
-        {0.0f, 0.0},       {-1.5f, -1.30},
+        {12.9999f, 12.59},  // capped, not carried to 13.00
+        {12.5f, 12.30},
+        {5.875f, 5.52},  // 52.5 minutes: half to even
+        {5.125f, 5.08},  // 7.5 minutes
+        {0.0f, 0.0},
+        {-1.5f, -1.30},
         // Only minutes above 59 are capped: on a negative value the minutes carry the sign
         // and -60 stays, so -0.9999 (-59.994 minutes, nearest -60) gives -0.60.
         {-0.9999f, -0.60},
