@@ -51,7 +51,7 @@ double Ayanamsa(double t) { return 23.8530556 + 1.391 * t; }
 
 double DailyMotion(double current, double later) {
     double motion = later - current;
-    if (motion >= 180.0) motion -= 360.0;
+    if (motion > 180.0) motion -= 360.0;
     if (motion < -180.0) motion += 360.0;
     return motion;
 }

@@ -34,7 +34,7 @@ enum PointId : int {
 // well-formed chart: every angle stays finite and in range, and no loop runs away.
 void ComputeChart(ChartRecord& record);
 
-// One day's motion in longitude, later minus current, reduced into [-180, 180) so that a
+// One day's motion in longitude, later minus current, reduced into [-180, 180] so that a
 // body crossing 0 degrees Aries is judged by its true direction. Negative means retrograde.
 double DailyMotion(double current, double later);
 

@@ -191,6 +191,9 @@ TEST(ChartEngineTest, DailyMotionJudgesTheTrueDirectionAcrossAries) {
         {"direct", 120.0, 121.0, false},
         {"backward", 121.0, 120.0, true},
         {"stationary", 45.0, 45.0, false},
+        // The reduced range keeps both ends: +180 stays forward, -180 stays backward.
+        {"half a turn forward", 10.0, 190.0, false},
+        {"half a turn backward", 190.0, 10.0, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DailyMotion(c.current, c.later) < 0.0, c.retrograde) << c.name;
