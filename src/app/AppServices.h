@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/SecondChartCommands.h"
 #include "charts/ui/ChartDialog.h"
 #include "engine/ChartRecord.h"
 #include "engine/text/TextUtil.h"
@@ -33,6 +34,8 @@ struct AppServices {
     FileChooser chooseOptionsOpen;    // Options › Open
     FileChooser chooseOptionsSaveAs;  // Options › Save as
     std::string optionsFileName{"options.cfg"};
+    // The second-chart commands; an empty clock there means `clock`.
+    SecondChartServices secondChart;
 };
 
 // The services of the program: the system clock, the chart engine, the tables of the data

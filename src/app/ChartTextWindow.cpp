@@ -6,6 +6,7 @@
 
 #include "app/ChartWindowHost.h"
 #include "app/CommandIds.h"
+#include "app/SecondChartCommands.h"
 #include "app/TextFont.h"
 #include "charts/ChartFile.h"
 #include "charts/ChartNaming.h"
@@ -171,13 +172,6 @@ CommandState ChartTextWindow::StateOf(int id) const {
             case cmd::kPrintAnalysis:
             case cmd::kPrintGraphic:
             case cmd::kPrintAll:
-            case cmd::kTransits:
-            case cmd::kCompareToDay:
-            case cmd::kPrevisions2:
-            case cmd::kCompareTwoCharts:
-            case cmd::kCompareToFile:
-            case cmd::kSolarRevolution:
-            case cmd::kProgression:
             case cmd::kDaisyWheel:
                 return CommandState::Grayed;
             default:
@@ -224,6 +218,18 @@ void ChartTextWindow::Command(int id) {
         case cmd::kNewAnalysisWindow:
         case cmd::kNewFictiveWindow:
             host_.OpenChartWindow(KindOfNewWindowCommand(id), record_, true);
+            return;
+        case cmd::kTransits:
+        case cmd::kCompareToDay:
+        case cmd::kPrevisions2:
+        case cmd::kCompareTwoCharts:
+        case cmd::kCompareToFile:
+        case cmd::kSolarRevolution:
+        case cmd::kProgression:
+            RunSecondChartCommand(
+                id, record_, host_.options().dateOrder == 1 ? kDayFirst : kMonthFirst,
+                [this]() -> ChartFile& { return host_.chartFile(); },
+                host_.secondChartServices(), this);
             return;
         default:
             TextWindow::Command(id);

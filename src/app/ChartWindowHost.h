@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/ChartWindowKind.h"
+#include "app/SecondChartCommands.h"
 
 class QWidget;
 
@@ -33,6 +34,8 @@ public:
     // The save-file dialog of the text export; nothing when cancelled.
     virtual std::optional<QString> ChooseExportFile(const QString& proposed,
                                                     const QString& extension, QWidget* parent) = 0;
+    // The clock, locality choice and receiver of the second-chart commands.
+    virtual SecondChartServices secondChartServices() { return {}; }
 };
 
 }  // namespace velmora

@@ -330,6 +330,12 @@ std::optional<QString> MainWindow::ChooseExportFile(const QString& proposed,
     return services_.chooseExportFile(parent, proposed, extension);
 }
 
+SecondChartServices MainWindow::secondChartServices() {
+    SecondChartServices services = services_.secondChart;
+    if (!services.clock) services.clock = services_.clock;
+    return services;
+}
+
 void MainWindow::NewChart() {
     ChartRecord record;
     if (!ChartDialog::NewChart(record, options_, DialogServices(), services_.clock, this)) return;

@@ -52,6 +52,7 @@ public:
     void OpenChartWindow(ChartWindowKind kind, const ChartRecord& record, bool saved) override;
     std::optional<QString> ChooseExportFile(const QString& proposed, const QString& extension,
                                             QWidget* parent) override;
+    SecondChartServices secondChartServices() override;
 
     // The commands of this window.
     void NewChart();

@@ -70,6 +70,7 @@ void AppFixture::StartWindow() {
         return optionsChoice_;
     };
     services.chooseOptionsSaveAs = services.chooseOptionsOpen;
+    if (adjustServices_) adjustServices_(services);
     window_ = std::make_unique<MainWindow>(services);
     window_->resize(1000, 700);
     window_->show();

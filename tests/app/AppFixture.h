@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +60,8 @@ protected:
     std::optional<QString> exportChoice_;
     std::optional<QString> optionsChoice_;  // the options Open and Save as dialogs
     QString proposedExport_;
+    // Changes the services before the window is made (a test's own receivers and fakes).
+    std::function<void(AppServices&)> adjustServices_;
 };
 
 }  // namespace velmora::testing

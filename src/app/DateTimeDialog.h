@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+#include "app/SecondChartFields.h"
+#include "charts/SecondChart.h"
+
+namespace velmora {
+
+class DateField;
+class TimeField;
+
+// The "Date and time" dialog (resource "DATETIME") of the comparison with a day and of the
+// progression: the second chart's date, time and place.
+class DateTimeDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    DateTimeDialog(const DateTimeInput& input, int dateOrder, LocalityChooser chooser,
+                   QWidget* parent = nullptr);
+
+    const DateTimeInput& input() const { return input_; }
+
+public slots:
+    void accept() override;
+
+private:
+    DateTimeInput input_;
+    DateField* date_{nullptr};
+    TimeField* time_{nullptr};
+    SecondChartLocalityField* locality_{nullptr};
+};
+
+}  // namespace velmora

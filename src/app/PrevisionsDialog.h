@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+#include "app/SecondChartFields.h"
+#include "charts/SecondChart.h"
+
+namespace velmora {
+
+class DateField;
+class TimeField;
+class RealField;
+
+// The "Previsions" dialog (resource "PREVISIONS"): the first moment, the step between two
+// previsions in days.hours and the number of steps.
+class PrevisionsDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    PrevisionsDialog(const PrevisionsInput& input, int dateOrder, QWidget* parent = nullptr);
+
+    const PrevisionsInput& input() const { return input_; }
+
+public slots:
+    void accept() override;
+
+private:
+    PrevisionsInput input_;
+    DateField* date_{nullptr};
+    TimeField* time_{nullptr};
+    RealField* step_{nullptr};
+    IntegerRangeField* steps_{nullptr};
+};
+
+}  // namespace velmora

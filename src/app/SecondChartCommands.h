@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <variant>
+
+#include "app/SecondChartFields.h"
+#include "charts/SecondChart.h"
+#include "engine/ChartRecord.h"
+#include "engine/text/TextUtil.h"
+
+class QWidget;
+
+namespace velmora {
+
+class ChartFile;
+
+// What one accepted second-chart command gathered: the menu command and its parameters.
+// Compare 2 charts gathers the chart read from the chart file.
+struct SecondChartInput {
+    using Parameters = std::variant<TransitsInput, DateTimeInput, PrevisionsInput, ChartRecord,
+                                    CompareFileInput, SolarRevolutionInput>;
+    int command{0};
+    Parameters parameters;
+};
+
+// What the second-chart commands take from the program.
+struct SecondChartServices {
+    LocalClock clock;                // the present moment; empty means the system clock
+    LocalityChooser chooseLocality;  // the locality fields' choice; empty leaves them plain
+    // Receives the input of every accepted command; what is computed from it is open, and
+    // without a receiver the command ends with its input gathered.
+    std::function<void(const SecondChartInput&)> gathered;
+};
+
+// Prepares the second chart of the command from the window's chart, runs its dialog and, on
+// OK, returns the gathered input after handing it to the services' receiver. Nothing on
+// Cancel. `chartFile` is asked for the chart file only by Compare 2 charts; FileError from
+// it or from the read goes to the caller.
+std::optional<SecondChartInput> RunSecondChartCommand(int id, const ChartRecord& chart,
+                                                      int dateOrder,
+                                                      const std::function<ChartFile&()>& chartFile,
+                                                      const SecondChartServices& services,
+                                                      QWidget* parent);
+
+}  // namespace velmora

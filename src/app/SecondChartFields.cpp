@@ -1,0 +1,98 @@
+#include "app/SecondChartFields.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "engine/text/Cp1252.h"
+#include "engine/text/FileError.h"
+#include "engine/text/RangeCheck.h"
+#include "engine/text/ui/FileErrorBox.h"
+#include "engine/text/ui/RealField.h"
+#include "places/FieldNumber.h"
+#include "places/Locality.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kLocalityFieldLimit = 29;
+
+}  // namespace
+
+IntegerRangeField::IntegerRangeField(IntegerFieldSpec spec, QWidget* parent)
+    : QLineEdit(parent), spec_(spec) {
+    setMaxLength(spec.width);
+    setValidator(new CharacterFilter(IsRangeFieldChar, this));
+}
+
+void IntegerRangeField::Show(long value) { setText(QString::number(value)); }
+
+bool IntegerRangeField::AcceptCheck() {
+    const IntegerRange range{spec_.minimum, spec_.maximum};
+    if (RangeCheckedValue(text().toStdString(), range)) return true;
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kRangeErrorCaption),
+                    QString::fromStdString(RangeErrorText(range)), QMessageBox::Ok, window());
+    box.setObjectName(QStringLiteral("Validator"));
+    box.exec();
+    setFocus();
+    selectAll();
+    return false;
+}
+
+int IntegerRangeField::Read() const { return FieldInteger(text().toStdString()); }
+
+SecondChartLocalityField::SecondChartLocalityField(ChartRecord& record, LocalityChooser chooser,
+                                                   QWidget* parent)
+    : QLineEdit(parent), record_(record), chooser_(std::move(chooser)) {
+    setMaxLength(kLocalityFieldLimit);
+    ShowLocality();
+    // Only the user's typing counts; the field's own refills do not call the check again.
+    connect(this, &QLineEdit::textEdited, this, &SecondChartLocalityField::TextEdited);
+}
+
+void SecondChartLocalityField::ShowLocality() {
+    setText(QString::fromStdString(Cp1252ToUtf8(LocalityName(record_))));
+}
+
+void SecondChartLocalityField::TextEdited(const QString& text) {
+    if (!chooser_ || choosing_) return;
+    const std::string typed = Utf8ToCp1252(text.toStdString());
+    switch (LocalityValidatorStep(typed, LocalityName(record_))) {
+        case LocalityFieldStep::kNothing:
+            return;
+        case LocalityFieldStep::kShowLocality:
+            break;
+        case LocalityFieldStep::kChooseThenShow:
+            choosing_ = true;
+            try {
+                chooser_(window(), typed, record_);
+            } catch (const FileError& error) {
+                ShowFileError(error, window());
+            } catch (const std::exception& failure) {
+                QMessageBox::critical(window(), window()->windowTitle(),
+                                      QString::fromLocal8Bit(failure.what()));
+            }
+            choosing_ = false;
+            break;
+    }
+    ShowLocality();
+}
+
+QLayout* SecondChartButtons(QDialog* dialog) {
+    auto* ok = new QPushButton(QStringLiteral("OK"), dialog);
+    ok->setObjectName(QStringLiteral("1"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
+    cancel->setObjectName(QStringLiteral("2"));
+    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    return buttons;
+}
+
+}  // namespace velmora

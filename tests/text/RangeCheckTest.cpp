@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "engine/text/RangeCheck.h"
+
+namespace velmora {
+namespace {
+
+TEST(RangeCheckTest, AcceptsOnlyDigitsOfAnIntegerInsideTheRange) {
+    struct Case {
+        const char* text;
+        IntegerRange range;
+        std::optional<long> expected;
+    };
+    const Case cases[] = {
+        {"2", {2, 99}, 2},
+        {"99", {2, 99}, 99},
+        {"1", {2, 99}, std::nullopt},
+        {"100", {2, 99}, std::nullopt},  // the field's width keeps it out; the check too
+        {"0", {0, 999}, 0},
+        {"007", {0, 999}, 7},
+        {"1500", {0, 1500}, 1500},
+        {"1501", {0, 1500}, std::nullopt},
+        {"", {0, 999}, std::nullopt},
+        {"-1", {0, 999}, std::nullopt},
+        {" 5", {0, 999}, std::nullopt},
+        {"5a", {0, 999}, std::nullopt},
+        {"99999999999999999999", {0, 999}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RangeCheckedValue(c.text, c.range), c.expected) << '"' << c.text << '"';
+    }
+}
+
+TEST(RangeCheckTest, NamesTheRangeInItsMessage) {
+    EXPECT_EQ(RangeErrorText({2, 99}), "Value is not in the range 2 to 99.");
+    EXPECT_EQ(RangeErrorText({0, 1500}), "Value is not in the range 0 to 1500.");
+    EXPECT_TRUE(IsRangeFieldChar('0'));
+    EXPECT_TRUE(IsRangeFieldChar('9'));
+    EXPECT_FALSE(IsRangeFieldChar('-'));
+    EXPECT_FALSE(IsRangeFieldChar('.'));
+}
+
+}  // namespace
+}  // namespace velmora
