@@ -14,6 +14,8 @@
 #include "engine/text/SafeFile.h"
 #include "engine/text/TextUtil.h"
 #include "engine/text/ui/FileErrorBox.h"
+#include "graphics/ui/GraphCommands.h"
+#include "graphics/ui/GraphicWindowHost.h"
 #include "settings/Options.h"
 #include "textwin/ChartSections.h"
 #include "textwin/ExportName.h"
@@ -52,6 +54,11 @@ bool IsChartCommandOfChartKindOnly(int id) {
         default:
             return false;
     }
+}
+
+// The frame that shows the graphic windows; the program's host is one.
+GraphicWindowHost* GraphicsOf(ChartWindowHost& host) {
+    return dynamic_cast<GraphicWindowHost*>(&host);
 }
 
 }  // namespace
@@ -178,13 +185,13 @@ CommandState ChartTextWindow::StateOf(int id) const {
             case cmd::kCompareToFile:
             case cmd::kSolarRevolution:
             case cmd::kProgression:
-            case cmd::kDaisyWheel:
                 return CommandState::Grayed;
             default:
                 return state;
         }
     }
     if (id == cmd::kExportFile) return CommandState::Enabled;
+    if (id == cmd::kClock || id == cmd::kLineGraph) return CommandState::Enabled;
     if (id == cmd::kMidPoints || id == cmd::kSecondChart || id == cmd::kPrevisions ||
         id == cmd::kSideBySide || id == cmd::kTransitsLineGraph)
         return CommandState::Grayed;
@@ -224,6 +231,18 @@ void ChartTextWindow::Command(int id) {
         case cmd::kNewAnalysisWindow:
         case cmd::kNewFictiveWindow:
             host_.OpenChartWindow(KindOfNewWindowCommand(id), record_, true);
+            return;
+        case cmd::kDaisyWheel:
+            if (GraphicWindowHost* graphics = GraphicsOf(host_))
+                OpenWheelWindow(*graphics, record_);
+            return;
+        case cmd::kClock:
+            if (GraphicWindowHost* graphics = GraphicsOf(host_))
+                RunClockCommand(*graphics, record_, this);
+            return;
+        case cmd::kLineGraph:
+            if (GraphicWindowHost* graphics = GraphicsOf(host_))
+                RunLineGraphCommand(*graphics, record_, this);
             return;
         default:
             TextWindow::Command(id);

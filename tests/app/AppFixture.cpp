@@ -70,6 +70,10 @@ void AppFixture::StartWindow() {
         return optionsChoice_;
     };
     services.chooseOptionsSaveAs = services.chooseOptionsOpen;
+    services.chooseGraphicExportFile = [this](QWidget*, const QString& proposed, const QString&) {
+        proposedGraphicExport_ = proposed;
+        return graphicExportChoice_;
+    };
     window_ = std::make_unique<MainWindow>(services);
     window_->resize(1000, 700);
     window_->show();

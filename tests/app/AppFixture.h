@@ -59,6 +59,8 @@ protected:
     std::optional<QString> exportChoice_;
     std::optional<QString> optionsChoice_;  // the options Open and Save as dialogs
     QString proposedExport_;
+    std::optional<QString> graphicExportChoice_;  // the picture export dialog
+    QString proposedGraphicExport_;
 };
 
 }  // namespace velmora::testing
