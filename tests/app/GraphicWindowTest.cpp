@@ -216,7 +216,7 @@ TEST_F(GraphicWindowTest, ClockOfAChartStartsAtTheEnteredMomentAndRunsOnlyWhileA
     EXPECT_TRUE(clock->running());
 }
 
-TEST_F(GraphicWindowTest, ClockFromTheMainWindowStartsNowAtLongitudeZero) {
+TEST_F(GraphicWindowTest, GraphsFromTheMainWindowStartNowAtLongitudeZero) {
     StartWindow();
     ModalScript script({StepDialog("Clock", "Step in hours", "1.00", "24.00")});
     window_->Dispatch(cmd::kClock);
@@ -242,6 +242,19 @@ TEST_F(GraphicWindowTest, ClockFromTheMainWindowStartsNowAtLongitudeZero) {
     EXPECT_EQ(dialogDate_, QStringLiteral(" 6/15/1990"));
     EXPECT_EQ(ChildCount(), 2);
     EXPECT_FALSE(clock->running());
+
+    // The main window's line graph opens on the same moment: twenty weeks later it ends on
+    // 2 November 1990.
+    ModalScript lines({StepDialog("Line graph", "Step in days", "7.00", "7.00")});
+    window_->Dispatch(cmd::kLineGraph);
+    ASSERT_TRUE(lines.done());
+    EXPECT_EQ(dialogTime_, QStringLiteral("14:30"));
+    auto* graph = qobject_cast<LineGraphWindow*>(ActiveGraphic());
+    ASSERT_NE(graph, nullptr);
+    DateTimeBlock end = graph->lineGraph().Record().birthTime;
+    end.weekday = 0;  // the weekday of the computed chart
+    EXPECT_EQ(end, (DateTimeBlock{1990, 11, 2, 14, 30, 0}));
+    EXPECT_EQ(graph->lineGraph().Record().longitude, 0.0);
 }
 
 TEST_F(GraphicWindowTest, LineGraphStepDecidesWhetherTheMoonIsDrawn) {
@@ -372,6 +385,16 @@ TEST_F(GraphicWindowTest, WheelWindowPaintTime) {
     ASSERT_NE(wheel, nullptr);
     SetClientSize(wheel, QSize(800, 800));
     ASSERT_EQ(wheel->size(), QSize(800, 800));
+    ASSERT_TRUE(wheel->isVisible());
+    // Counts the paint events, so that a repaint that paints nothing cannot pass for fast.
+    struct PaintCounter : QObject {
+        int paints{0};
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    wheel->installEventFilter(&counter);
     std::vector<double> times;
     for (int run = 0; run < 21; ++run) {
         QElapsedTimer timer;
@@ -379,6 +402,8 @@ TEST_F(GraphicWindowTest, WheelWindowPaintTime) {
         wheel->repaint();
         times.push_back(timer.nsecsElapsed() / 1e6);
     }
+    wheel->removeEventFilter(&counter);
+    EXPECT_EQ(counter.paints, 21);
     std::sort(times.begin(), times.end());
     std::printf("wheel window 800x800 paint: median %.2f ms, fastest %.2f ms\n",
                 times[times.size() / 2], times.front());
