@@ -25,7 +25,6 @@ public:
 
     const ClockGraph& clock() const { return static_cast<const ClockGraph&>(graph()); }
     bool running() const { return running_; }
-    void SetRunning(bool running) { running_ = running; }
     // One timer tick: while running, the next moment is built and the window repainted.
     void Tick();
     // The window became (true) or stopped being (false) the active child.
