@@ -36,6 +36,17 @@ std::optional<QString> ExportDialog(QWidget* parent, const QString& proposed,
     return Chosen(dialog.selectedFiles().first());
 }
 
+std::optional<QString> GraphicExportDialog(QWidget* parent, const QString& proposed,
+                                           const QString& /*extension*/) {
+    QFileDialog dialog(parent, QStringLiteral("Export to picture file"), proposed,
+                       QStringLiteral("Pictures (*.svg *.png *.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("svg"));
+    dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return Chosen(dialog.selectedFiles().first());
+}
+
 std::optional<QString> OptionsDialog(QWidget* parent, const QString& proposed, bool save) {
     QFileDialog dialog(parent, QString(), proposed, QStringLiteral("Option files (*.cfg)"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -54,6 +65,7 @@ AppServices DefaultServices() {
     services.sections = std::make_shared<ReportSections>();
     services.chooseChartFile = OpenChartFileDialog;
     services.chooseExportFile = ExportDialog;
+    services.chooseGraphicExportFile = GraphicExportDialog;
     services.chooseOptionsOpen = [](QWidget* parent, const QString& proposed, const QString&) {
         return OptionsDialog(parent, proposed, false);
     };

@@ -33,6 +33,8 @@ struct AppServices {
     FileChooser chooseExportFile;     // "Export to text file"
     FileChooser chooseOptionsOpen;    // Options › Open
     FileChooser chooseOptionsSaveAs;  // Options › Save as
+    // "Export to picture file"
+    FileChooser chooseGraphicExportFile;
     std::string optionsFileName{"options.cfg"};
     // The second-chart commands; an empty clock there means `clock`.
     SecondChartServices secondChart;

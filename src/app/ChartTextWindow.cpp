@@ -15,6 +15,8 @@
 #include "engine/text/SafeFile.h"
 #include "engine/text/TextUtil.h"
 #include "engine/text/ui/FileErrorBox.h"
+#include "graphics/ui/GraphCommands.h"
+#include "graphics/ui/GraphicWindowHost.h"
 #include "settings/Options.h"
 #include "textwin/ChartSections.h"
 #include "textwin/ExportName.h"
@@ -53,6 +55,11 @@ bool IsChartCommandOfChartKindOnly(int id) {
         default:
             return false;
     }
+}
+
+// The frame that shows the graphic windows; the program's host is one.
+GraphicWindowHost* GraphicsOf(ChartWindowHost& host) {
+    return dynamic_cast<GraphicWindowHost*>(&host);
 }
 
 }  // namespace
@@ -172,13 +179,13 @@ CommandState ChartTextWindow::StateOf(int id) const {
             case cmd::kPrintAnalysis:
             case cmd::kPrintGraphic:
             case cmd::kPrintAll:
-            case cmd::kDaisyWheel:
                 return CommandState::Grayed;
             default:
                 return state;
         }
     }
     if (id == cmd::kExportFile) return CommandState::Enabled;
+    if (id == cmd::kClock || id == cmd::kLineGraph) return CommandState::Enabled;
     if (id == cmd::kMidPoints || id == cmd::kSecondChart || id == cmd::kPrevisions ||
         id == cmd::kSideBySide || id == cmd::kTransitsLineGraph)
         return CommandState::Grayed;
@@ -230,6 +237,18 @@ void ChartTextWindow::Command(int id) {
                 id, record_, host_.options().dateOrder == 1 ? kDayFirst : kMonthFirst,
                 [this]() -> ChartFile& { return host_.chartFile(); },
                 host_.secondChartServices(), this);
+            return;
+        case cmd::kDaisyWheel:
+            if (GraphicWindowHost* graphics = GraphicsOf(host_))
+                OpenWheelWindow(*graphics, record_);
+            return;
+        case cmd::kClock:
+            if (GraphicWindowHost* graphics = GraphicsOf(host_))
+                RunClockCommand(*graphics, record_, this);
+            return;
+        case cmd::kLineGraph:
+            if (GraphicWindowHost* graphics = GraphicsOf(host_))
+                RunLineGraphCommand(*graphics, record_, this);
             return;
         default:
             TextWindow::Command(id);

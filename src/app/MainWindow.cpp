@@ -25,6 +25,8 @@
 #include "engine/text/Cp1252.h"
 #include "engine/text/FileError.h"
 #include "engine/text/ui/FileErrorBox.h"
+#include "graphics/ui/GraphCommands.h"
+#include "graphics/ui/GraphicWindow.h"
 #include "places/AutoTimeShift.h"
 #include "places/CountryTable.h"
 #include "settings/OptionsFile.h"
@@ -250,6 +252,12 @@ void MainWindow::HandleHere(int id) {
         case cmd::kAbout:
             AboutBox();
             break;
+        case cmd::kClock:
+            RunClockCommand(*this, CurrentMomentRecord(services_.clock), this);
+            break;
+        case cmd::kLineGraph:
+            RunLineGraphCommand(*this, CurrentMomentRecord(services_.clock), this);
+            break;
         default:
             break;
     }
@@ -334,6 +342,23 @@ SecondChartServices MainWindow::secondChartServices() {
     SecondChartServices services = services_.secondChart;
     if (!services.clock) services.clock = services_.clock;
     return services;
+}
+
+void MainWindow::ShowGraphicWindow(GraphicWindow* window) {
+    QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &QObject::destroyed, this, [this] {
+        if (!closing_) UpdateMenus();
+    });
+    window->show();
+    mdiArea_->setActiveSubWindow(sub);
+    UpdateMenus();
+}
+
+std::optional<QString> MainWindow::ChooseGraphicExportFile(const QString& proposed,
+                                                           QWidget* parent) {
+    if (!services_.chooseGraphicExportFile) return std::nullopt;
+    return services_.chooseGraphicExportFile(parent, proposed, QStringLiteral("svg"));
 }
 
 void MainWindow::NewChart() {

@@ -6,6 +6,7 @@
 
 #include "app/AppServices.h"
 #include "app/ChartWindowHost.h"
+#include "graphics/ui/GraphicWindowHost.h"
 #include "settings/Options.h"
 
 class QAction;
@@ -22,7 +23,7 @@ class CommandTarget;
 // The frame window of the program: the main menu built from the command table, the chart
 // windows in a multiple-document area, the current settings and the chart file. A command
 // goes to the active child window when it handles it, else to this window.
-class MainWindow : public QMainWindow, public ChartWindowHost {
+class MainWindow : public QMainWindow, public ChartWindowHost, public GraphicWindowHost {
     Q_OBJECT
 
 public:
@@ -53,6 +54,11 @@ public:
     std::optional<QString> ChooseExportFile(const QString& proposed, const QString& extension,
                                             QWidget* parent) override;
     SecondChartServices secondChartServices() override;
+
+    // GraphicWindowHost (options() and dateOrder() above serve both)
+    void ShowGraphicWindow(GraphicWindow* window) override;
+    std::optional<QString> ChooseGraphicExportFile(const QString& proposed,
+                                                   QWidget* parent) override;
 
     // The commands of this window.
     void NewChart();

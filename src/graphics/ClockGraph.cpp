@@ -20,8 +20,24 @@ void AdvanceMinutes(DateTimeBlock& time, int64_t minutes) {
     do {
         const int64_t part = std::clamp(minutes, -kLargestPart, kLargestPart);
         minutes -= part;
-        time.hour = static_cast<int16_t>(time.hour + part / 60);
-        time.minute = static_cast<int16_t>(time.minute + part % 60);
+        int64_t hour = time.hour + part / 60;
+        int64_t minute = time.minute + part % 60;
+        // The carry only moves values that grow; a step backwards borrows here, so the clock
+        // and the line graph can run back in time without leaving the valid ranges.
+        if (minute < 0) {
+            const int64_t borrow = (59 - minute) / 60;
+            minute += 60 * borrow;
+            hour -= borrow;
+        }
+        int64_t day = time.day;
+        if (hour < 0) {
+            const int64_t borrow = (23 - hour) / 24;
+            hour += 24 * borrow;
+            day -= borrow;
+        }
+        time.day = static_cast<int16_t>(day);
+        time.hour = static_cast<int16_t>(hour);
+        time.minute = static_cast<int16_t>(minute);
         NormalizeDateTime(time);
     } while (minutes != 0);
 }

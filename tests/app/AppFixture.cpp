@@ -71,6 +71,10 @@ void AppFixture::StartWindow() {
     };
     services.chooseOptionsSaveAs = services.chooseOptionsOpen;
     if (adjustServices_) adjustServices_(services);
+    services.chooseGraphicExportFile = [this](QWidget*, const QString& proposed, const QString&) {
+        proposedGraphicExport_ = proposed;
+        return graphicExportChoice_;
+    };
     window_ = std::make_unique<MainWindow>(services);
     window_->resize(1000, 700);
     window_->show();

@@ -62,6 +62,8 @@ protected:
     QString proposedExport_;
     // Changes the services before the window is made (a test's own receivers and fakes).
     std::function<void(AppServices&)> adjustServices_;
+    std::optional<QString> graphicExportChoice_;  // the picture export dialog
+    QString proposedGraphicExport_;
 };
 
 }  // namespace velmora::testing

@@ -144,8 +144,11 @@ TEST_F(MainWindowTest, FirstStartWritesTheDefaultsAndOpensTheChartFile) {
     EXPECT_FALSE(window_->action(cmd::kNext)->isEnabled());
     // Commands whose windows and dialogs this program does not have yet stay grayed.
     for (int id : {cmd::kLocalities, cmd::kPrinterSetup, cmd::kDaisyWheel, cmd::kMidPoints,
-                   cmd::kClock, cmd::kOrbs})
+                   cmd::kOrbs})
         EXPECT_FALSE(window_->action(id)->isEnabled()) << id;
+    // The clock and the line graph also run from the main window, on the current moment.
+    EXPECT_TRUE(window_->action(cmd::kClock)->isEnabled());
+    EXPECT_TRUE(window_->action(cmd::kLineGraph)->isEnabled());
 }
 
 TEST_F(MainWindowTest, NewChartFromF4ShowsItsListing) {

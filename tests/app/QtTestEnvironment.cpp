@@ -70,6 +70,8 @@ ModalScript::~ModalScript() {
 }
 
 void ModalScript::Poll() {
+    // An earlier script still in scope leaves the modal windows to the newest one.
+    if (current_ != this) return;
     QWidget* modal = QApplication::activeModalWidget();
     // The pointer clears itself when the widget goes, so a new box at the same address counts
     // as new, while a dialog that comes back after a message box is handled again.

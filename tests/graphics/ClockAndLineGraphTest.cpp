@@ -87,6 +87,29 @@ TEST(ClockGraphTest, LargeStepsCarryWithoutOverflow) {
     EXPECT_LE(time.hour, 23);
 }
 
+TEST(ClockGraphTest, NegativeStepsRunBackInTime) {
+    struct Case {
+        DateTimeBlock start;
+        int64_t minutes;
+        DateTimeBlock end;
+    };
+    const Case cases[] = {
+        {{2000, 3, 1, 0, 10, 0}, -30, {2000, 2, 29, 23, 40, 0}},
+        {{2001, 1, 1, 12, 0, 0}, -13 * 60, {2000, 12, 31, 23, 0, 0}},
+        {{2000, 1, 15, 6, 0, 0}, -int64_t{40} * 1440, {1999, 12, 6, 6, 0, 0}},
+        {{2000, 1, 1, 0, 0, 0}, -1, {1999, 12, 31, 23, 59, 0}},
+    };
+    for (const Case& c : cases) {
+        DateTimeBlock time = c.start;
+        AdvanceMinutes(time, c.minutes);
+        EXPECT_EQ(time, c.end) << c.minutes;
+    }
+    // A clock running backwards keeps a valid caption tick after tick.
+    DateTimeBlock time{2000, 1, 1, 0, 0, 0};
+    for (int tick = 0; tick < 2000; ++tick) AdvanceMinutes(time, -30);
+    EXPECT_EQ(time, (DateTimeBlock{1999, 11, 20, 8, 0, 0}));
+}
+
 TEST(LineGraphTest, StepInDaysAndTheFastPointsItHides) {
     EXPECT_EQ(LineGraph::StepMinutesFromDays(15.0), 21600);
     EXPECT_EQ(LineGraph::StepMinutesFromDays(15.001), 21601);

@@ -1,0 +1,158 @@
+#include "graphics/ui/GraphicWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPainter>
+
+#include "app/CommandIds.h"
+#include "engine/text/Cp1252.h"
+#include "engine/text/FixedText.h"
+#include "graphics/ui/GraphicWindowHost.h"
+#include "settings/Options.h"
+#include "textwin/ExportName.h"
+
+namespace velmora {
+
+namespace {
+
+// Picture files carry the graph square at the size of the clipboard picture: 1000 device
+// units, one per ten graph units. A PDF page of 1000 points would be 35 cm wide, so PDF
+// files get a square of 500 points.
+constexpr int kPictureSide = 1000;
+constexpr int kPdfSide = 500;
+
+// The chart commands that a graphic window grays while it is active.
+bool IsGrayedWhileActive(int id) {
+    switch (id) {
+        case cmd::kSave:
+        case cmd::kModify:
+        case cmd::kPrintChartAndAspects:
+        case cmd::kPrintAnalysis:
+        case cmd::kPrintGraphic:
+        case cmd::kPrintAll:
+        case cmd::kShowChart:
+        case cmd::kShowAspects:
+        case cmd::kShowAnalysis:
+        case cmd::kShowFictive:
+        case cmd::kNewChartWindow:
+        case cmd::kNewAspectsWindow:
+        case cmd::kNewAnalysisWindow:
+        case cmd::kNewFictiveWindow:
+        case cmd::kTransits:
+        case cmd::kCompareToDay:
+        case cmd::kCompareTwoCharts:
+        case cmd::kCompareToFile:
+        case cmd::kSolarRevolution:
+        case cmd::kProgression:
+        case cmd::kMidPoints:
+        case cmd::kSecondChart:
+        case cmd::kDaisyWheel:
+        case cmd::kPrevisions:
+        case cmd::kSideBySide:
+        case cmd::kTransitsLineGraph:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+GraphicWindow::GraphicWindow(GraphicWindowHost& host, std::unique_ptr<ChartGraph> graph,
+                             int helpContext, const QString& title, QWidget* parent)
+    : QWidget(parent), host_(host), graph_(std::move(graph)), helpContext_(helpContext) {
+    setObjectName(QStringLiteral("GraphicWindow"));
+    setWindowTitle(title);
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Every paint covers the whole client area with the background colour.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+GraphicWindow::~GraphicWindow() = default;
+
+QSize GraphicWindow::sizeHint() const { return {420, 420}; }
+
+GraphPicture GraphicWindow::Picture() const {
+    const Options& options = host_.options();
+    GraphPicture picture;
+    picture.items = &graph_->Items();
+    picture.background = options.graphColors[0];
+    picture.textColor = options.graphColors[1];
+    picture.fit = Proportional() ? GraphFit::kSquare : GraphFit::kStretched;
+    return picture;
+}
+
+void GraphicWindow::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    PaintGraph(painter, Picture(), size(), Mapping());
+}
+
+void GraphicWindow::CopyToClipboard() {
+    QClipboard* clipboard = QApplication::clipboard();
+    if (clipboard == nullptr) return;
+    clipboard->setMimeData(GraphClipboardData(Picture()));
+}
+
+QString GraphicWindow::ProposedExportPath() const {
+    const std::string title = Utf8ToCp1252(windowTitle().toStdString());
+    const std::string proposed =
+        ProposedExportName(title, "", FieldText(host_.options().documentDir), "svg");
+    return QString::fromStdString(Cp1252ToUtf8(proposed));
+}
+
+bool GraphicWindow::WritePicture(const QString& path, QString* error) const {
+    const QString extension = QFileInfo(path).suffix().toLower();
+    const QSize side(kPictureSide, kPictureSide);
+    if (extension == QLatin1String("svg")) return SaveGraphSvg(Picture(), side, path, error);
+    if (extension == QLatin1String("png")) return SaveGraphPng(Picture(), side, path, error);
+    if (extension == QLatin1String("pdf"))
+        return SaveGraphPdf(Picture(), QSize(kPdfSide, kPdfSide), path, error);
+    if (error) *error = QStringLiteral("Pictures are written as .svg, .png or .pdf files.");
+    return false;
+}
+
+void GraphicWindow::ExportPicture() {
+    const std::optional<QString> chosen = host_.ChooseGraphicExportFile(ProposedExportPath(), this);
+    if (!chosen || chosen->isEmpty()) return;
+    QString error;
+    if (WritePicture(*chosen, &error)) return;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Export to picture file"),
+                    QStringLiteral("%1\n%2").arg(*chosen, error), QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("ExportFailed"));
+    box.exec();
+}
+
+CommandState GraphicWindow::StateOf(int id) const {
+    switch (id) {
+        case cmd::kCopy:
+        case cmd::kExportClipboard:
+            return CommandState::Enabled;
+        case cmd::kExportFile:
+            return CanExportToFile() ? CommandState::Enabled : CommandState::Grayed;
+        case cmd::kPrintWindow:
+            // The graph printout is not connected to the window yet.
+            return CommandState::Grayed;
+        default:
+            return IsGrayedWhileActive(id) ? CommandState::Grayed : CommandState::NotHandled;
+    }
+}
+
+void GraphicWindow::Command(int id) {
+    if (StateOf(id) != CommandState::Enabled) return;
+    switch (id) {
+        case cmd::kCopy:
+        case cmd::kExportClipboard:
+            CopyToClipboard();
+            return;
+        case cmd::kExportFile:
+            ExportPicture();
+            return;
+        default:
+            return;
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,17 @@
+#include "graphics/ui/WheelWindow.h"
+
+#include "engine/text/Cp1252.h"
+#include "engine/text/FixedText.h"
+#include "graphics/ui/GraphicWindowHost.h"
+
+namespace velmora {
+
+WheelWindow::WheelWindow(GraphicWindowHost& host, const ChartRecord& record, QWidget* parent)
+    : GraphicWindow(host, std::make_unique<ChartGraph>(record, host.options()), kHelpContext,
+                    QString::fromStdString(Cp1252ToUtf8(FieldText(record.name))), parent) {}
+
+DeviceMapping WheelWindow::MappingFor(int width, int height) const {
+    return SquareMapping(width, height);
+}
+
+}  // namespace velmora
