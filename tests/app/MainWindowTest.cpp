@@ -143,8 +143,7 @@ TEST_F(MainWindowTest, FirstStartWritesTheDefaultsAndOpensTheChartFile) {
     EXPECT_FALSE(window_->action(cmd::kSave)->isEnabled());
     EXPECT_FALSE(window_->action(cmd::kNext)->isEnabled());
     // Commands whose windows and dialogs this program does not have yet stay grayed.
-    for (int id : {cmd::kLocalities, cmd::kPrinterSetup, cmd::kDaisyWheel, cmd::kMidPoints,
-                   cmd::kClock, cmd::kOrbs})
+    for (int id : {cmd::kPrinterSetup, cmd::kDaisyWheel, cmd::kMidPoints, cmd::kClock, cmd::kOrbs})
         EXPECT_FALSE(window_->action(id)->isEnabled()) << id;
 }
 
