@@ -29,6 +29,7 @@ QPushButton* MakeButton(QWidget* parent, int id, const char* text) {
 // Scroll steps of the scroll bar: one record per arrow, ten per page.
 constexpr int kLineStep = 1;
 constexpr int kPageStep = 10;
+constexpr int kShownColumns = 90;
 
 }  // namespace
 
@@ -47,7 +48,9 @@ LocalitiesBrowser::LocalitiesBrowser(CityTable& table, int32_t& index, const std
     fixed.setStyleHint(QFont::TypeWriter);
     fixed.setFixedPitch(true);
     lines_->setFont(fixed);
-    lines_->setMinimumWidth(lines_->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 72);
+    // Wide enough for the line of a table with the shipped field widths (86 characters).
+    lines_->setMinimumWidth(lines_->fontMetrics().horizontalAdvance(QLatin1Char('M')) *
+                            kShownColumns);
     lines_->setMinimumHeight(lines_->fontMetrics().height() * 20);
     scrollBar_ = new QScrollBar(Qt::Vertical, this);
     scrollBar_->setObjectName(QStringLiteral("105"));
