@@ -9,11 +9,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <cstdio>
+#include <functional>
 #include <map>
 
 #include "../places/DbfFixture.h"
@@ -63,6 +65,17 @@ std::string Countries() {
 void TypeLater(QLineEdit* edit, const char* text) {
     QTimer::singleShot(0, edit,
                        [edit, text] { QTest::keyClicks(edit, QString::fromLatin1(text)); });
+}
+
+// Acts from the event loop once `closed` is gone. The chart dialog is modal again as soon as the
+// browser is hidden, but the browser lives on the stack of the code that shows it, and only once
+// it is destroyed has that code refilled the dialog's locality field.
+void AfterClosed(QPointer<QWidget> closed, QWidget* context, std::function<void()> action) {
+    if (closed) {
+        QTimer::singleShot(5, context, [=] { AfterClosed(closed, context, action); });
+        return;
+    }
+    action();
 }
 
 QListWidget* List(QWidget* browser) { return Control<QListWidget>(browser, "101"); }
@@ -319,6 +332,7 @@ protected:
 TEST_F(LocalitiesCommandTest, TypingInTheChartDialogPicksALocality) {
     StartWindow();
     std::map<std::string, QString> shown;
+    QPointer<QWidget> browser;  // the browser last shown, gone once its caller has returned
     ModalScript script({{"NEWCHART",
                          [&](QWidget* dialog) {
                              auto* locality = Control<QLineEdit>(dialog, "106");
@@ -329,30 +343,36 @@ TEST_F(LocalitiesCommandTest, TypingInTheChartDialogPicksALocality) {
                              TypeLater(locality, "n");
                          }},
                         {"DATAFILE",
-                         [&](QWidget* browser) {
-                             EXPECT_EQ(List(browser)->currentItem()->text().left(6), "LONDON");
-                             ClickLater(Control<QPushButton>(browser, "2"));
+                         [&](QWidget* shown) {
+                             browser = shown;
+                             EXPECT_EQ(List(shown)->currentItem()->text().left(6), "LONDON");
+                             ClickLater(Control<QPushButton>(shown, "2"));
                          }},
                         {"NEWCHART",
                          [&](QWidget* dialog) {
-                             auto* locality = Control<QLineEdit>(dialog, "106");
-                             shown["after cancel"] = locality->text();
-                             locality->clear();
-                             TypeLater(locality, "lon");
+                             AfterClosed(browser, dialog, [&shown, dialog] {
+                                 auto* locality = Control<QLineEdit>(dialog, "106");
+                                 shown["after cancel"] = locality->text();
+                                 locality->clear();
+                                 TypeLater(locality, "lon");
+                             });
                          }},
                         {"DATAFILE",
-                         [&](QWidget* browser) {
-                             List(browser)->setCurrentRow(2);  // LONDONDERR
-                             ClickLater(Control<QPushButton>(browser, "1"));
+                         [&](QWidget* shown) {
+                             browser = shown;
+                             List(shown)->setCurrentRow(2);  // LONDONDERR
+                             ClickLater(Control<QPushButton>(shown, "1"));
                          }},
                         {"NEWCHART", [&](QWidget* dialog) {
-                             for (const char* id : {"106", "107", "108", "109", "110"}) {
-                                 shown[id] = id == std::string("106")
-                                                 ? Control<QLineEdit>(dialog, id)->text()
-                                                 : Control<QLabel>(dialog, id)->text();
-                             }
-                             Control<QLineEdit>(dialog, "114")->setText("0");
-                             ClickLater(Control<QPushButton>(dialog, "1"));
+                             AfterClosed(browser, dialog, [&shown, dialog] {
+                                 for (const char* id : {"106", "107", "108", "109", "110"}) {
+                                     shown[id] = id == std::string("106")
+                                                     ? Control<QLineEdit>(dialog, id)->text()
+                                                     : Control<QLabel>(dialog, id)->text();
+                                 }
+                                 Control<QLineEdit>(dialog, "114")->setText("0");
+                                 ClickLater(Control<QPushButton>(dialog, "1"));
+                             });
                          }}});
     PressKey(Qt::Key_F4);
     EXPECT_TRUE(script.done());
@@ -369,6 +389,32 @@ TEST_F(LocalitiesCommandTest, TypingInTheChartDialogPicksALocality) {
     EXPECT_EQ(chart->record().countryCode, 44);
     EXPECT_DOUBLE_EQ(chart->record().latitude, 55.00);
     EXPECT_DOUBLE_EQ(chart->record().longitude, 7.19);
+}
+
+TEST_F(LocalitiesCommandTest, AMissingLocalitiesTableIsReportedAndTheFieldKeepsItsLocality) {
+    ASSERT_TRUE(QFile::remove(dir_.filePath(QStringLiteral("city.dbf"))));
+    StartWindow();
+    QString error;
+    QString field;
+    ModalScript script({{"NEWCHART",
+                         [&](QWidget* dialog) {
+                             Control<QLineEdit>(dialog, "106")->clear();
+                             TypeLater(Control<QLineEdit>(dialog, "106"), "lon");
+                         }},
+                        {"FileError",
+                         [&](QWidget* box) {
+                             error = BoxText(box);
+                             ClickBoxButton(box, QMessageBox::Ok);
+                         }},
+                        {"NEWCHART", [&](QWidget* dialog) {
+                             field = Control<QLineEdit>(dialog, "106")->text();
+                             ClickLater(Control<QPushButton>(dialog, "2"));
+                         }}});
+    PressKey(Qt::Key_F4);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(script.unexpected().empty());
+    EXPECT_EQ(error, "Error 2 115");
+    EXPECT_EQ(field, "SEATTLE");
 }
 
 TEST_F(LocalitiesCommandTest, TheLocalitiesCommandBrowsesFromTheFirstLocality) {

@@ -82,8 +82,10 @@ LocalitiesBrowser::LocalitiesBrowser(CityTable& table, int32_t& index, const std
     ScrollToRecord(index_);
 
     connect(scrollBar_, &QScrollBar::valueChanged, this, &LocalitiesBrowser::Scrolled);
-    connect(lines_, &QListWidget::currentRowChanged, this,
-            [this](int row) { list_.SelectLine(row); });
+    connect(lines_, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> selected = lines_->selectedItems();
+        list_.SelectLine(selected.isEmpty() ? -1 : lines_->row(selected.first()));
+    });
     connect(newButton, &QPushButton::clicked, this, &LocalitiesBrowser::NewTown);
     connect(modifyButton, &QPushButton::clicked, this, &LocalitiesBrowser::ModifyTown);
     connect(deleteButton, &QPushButton::clicked, this, &LocalitiesBrowser::DeleteTown);
