@@ -24,7 +24,7 @@ constexpr std::array kCommands = {
     CommandEntry{cmd::kDelete, "&File", "", "&Delete", "", S::Main, true},
     CommandEntry{cmd::kChartFile, "&File", "", "&Chart file", "", S::Main, true},
     CommandEntry{cmd::kAnalysisFiles, "&File", "", "&Analysis files", "", S::Main, false},
-    CommandEntry{cmd::kLocalities, "&File", "Source files", "&Localities", "", S::Main, false},
+    CommandEntry{cmd::kLocalities, "&File", "Source files", "&Localities", "", S::Main, true},
     CommandEntry{cmd::kExportFile, "&File", "Export", "&File", "", S::Child, true},
     CommandEntry{cmd::kExportClipboard, "&File", "Export", "&Clipboard", "", S::Child, true},
     CommandEntry{cmd::kPageSetup, "&File", "", "Page setup", "", S::Main, false},

@@ -29,6 +29,7 @@
 #include "graphics/ui/GraphicWindow.h"
 #include "places/AutoTimeShift.h"
 #include "places/CountryTable.h"
+#include "places/ui/LocalitiesBrowser.h"
 #include "settings/OptionsFile.h"
 
 namespace velmora {
@@ -225,6 +226,9 @@ void MainWindow::HandleHere(int id) {
         case cmd::kChartFile:
             ChooseChartFile();
             break;
+        case cmd::kLocalities:
+            EditLocalities(this, FieldText(options_.dataDir));
+            break;
         case cmd::kFont:
             ChooseFont();
             break;
@@ -302,6 +306,12 @@ ChartDialogServices MainWindow::DialogServices() const {
     if (!services.autoTimeShift) {
         services.autoTimeShift = [this](ChartRecord& record) {
             return AutoTimeShift(FieldText(options_.dataDir), record);
+        };
+    }
+    if (!services.chooseLocality) {
+        services.chooseLocality = [this](const std::string& text, ChartRecord& record,
+                                         QWidget* owner) {
+            return ChooseLocalityInBrowser(owner, FieldText(options_.dataDir), text, record);
         };
     }
     return services;

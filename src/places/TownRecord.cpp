@@ -10,9 +10,25 @@
 namespace velmora {
 namespace {
 
-// Typed texts keep one character of their field free.
+// A typed name keeps one character of its field free.
 std::string Typed(const DbfTable& table, int n, const std::string& text) {
     return LeftStr(text, table.FieldLength(n) - 1);
+}
+
+// The text without the blanks around it.
+std::string Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : TrimRight(text.substr(first));
+}
+
+// Area code and population are numbers of the table: stored right-aligned over the whole
+// field, which is how the number rule reads them back and how the shipped table holds them.
+// Cutting them to one character less than the field, or storing them left-aligned, would
+// change a town's area code (to 0) and population at every modification.
+std::string RightAligned(const DbfTable& table, int n, const std::string& text) {
+    const int width = table.FieldLength(n);
+    const std::string value = LeftStr(Trimmed(text), width);
+    return std::string(static_cast<size_t>(width) - value.size(), ' ') + value;
 }
 
 std::optional<std::string> Coordinate(const DbfTable& table, int n, double value) {
@@ -27,15 +43,18 @@ std::optional<std::string> Coordinate(const DbfTable& table, int n, double value
 
 TownEntry TownEntryFromRecord(const DbfTable& table, const std::string& text) {
     TownEntry entry;
-    entry.name = table.FieldOfText(text, kCityName);
-    entry.areaCode = table.FieldOfText(text, kCityArea);
+    // Shown without their padding, so what is read back is the value and not its blanks.
+    entry.name = TrimRight(table.FieldOfText(text, kCityName));
+    entry.areaCode = Trimmed(table.FieldOfText(text, kCityArea));
     const double latitude = FieldReal(table.FieldOfText(text, kCityLatitude));
     entry.north = !(latitude < 0.0);
     entry.latitude = std::fabs(latitude);
     const double longitude = FieldReal(table.FieldOfText(text, kCityLongitude));
     entry.east = !(longitude > 0.0);
     entry.longitude = std::fabs(longitude);
-    if (table.FieldCount() > 5) entry.population = table.FieldOfText(text, kCityPopulation);
+    if (table.FieldCount() > 5) {
+        entry.population = Trimmed(table.FieldOfText(text, kCityPopulation));
+    }
     return entry;
 }
 
@@ -50,12 +69,12 @@ std::optional<std::string> BuildTownRecord(const DbfTable& table, std::string te
     text = table.FitRecord(text);
     table.SetFieldOfText(text, kCityName, Typed(table, kCityName, entry.name));
     if (entry.countrySelected) table.SetFieldOfText(text, kCityCountry, entry.countryEntry);
-    table.SetFieldOfText(text, kCityArea, Typed(table, kCityArea, entry.areaCode));
+    table.SetFieldOfText(text, kCityArea, RightAligned(table, kCityArea, entry.areaCode));
     table.SetFieldOfText(text, kCityLatitude, *latitude);
     table.SetFieldOfText(text, kCityLongitude, *longitude);
     if (table.FieldCount() >= kCityPopulation) {
         table.SetFieldOfText(text, kCityPopulation,
-                             Typed(table, kCityPopulation, entry.population));
+                             RightAligned(table, kCityPopulation, entry.population));
     }
     return text;
 }

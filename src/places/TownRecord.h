@@ -22,14 +22,15 @@ struct TownEntry {
     std::string population;    // "Population", used when the table has six or more fields
 };
 
-// The dialog's fields for a record text: the name, area code and population as stored, the
-// coordinates as magnitudes with their directions (a latitude below 0 is south, a longitude
-// above 0 west). No country is selected yet: see SelectCountryEntry.
+// The dialog's fields for a record text: the name, area code and population without their
+// padding, the coordinates as magnitudes with their directions (a latitude below 0 is south, a
+// longitude above 0 west). No country is selected yet: see SelectCountryEntry.
 TownEntry TownEntryFromRecord(const DbfTable& table, const std::string& text);
 
-// The record text after OK: the name, area code and population cut to one character less than
-// their fields, left-aligned; the chosen countries entry cut to field 2, which leaves its code
-// part (an unselected country leaves field 2 as it was); latitude and longitude signed (south
+// The record text after OK: the name cut to one character less than its field, left-aligned;
+// the area code and population without surrounding blanks, cut to their fields and
+// right-aligned, as numbers are stored; the chosen countries entry cut to field 2, which leaves its
+// code part (an unselected country leaves field 2 as it was); latitude and longitude signed (south
 // and east negative) with 2 decimals, right-aligned in their fields. Nothing when a coordinate
 // is not finite or too wide for its field, which would otherwise store a cut, wrong number.
 std::optional<std::string> BuildTownRecord(const DbfTable& table, std::string text,

@@ -33,13 +33,13 @@ protected:
 TEST_F(TownRecordTest, SetUpShowsMagnitudesAndDirections) {
     CityTable table(dir.dataDir());
     const TownEntry entry = TownEntryFromRecord(table, table.ReadRecord(0));
-    EXPECT_EQ(entry.name, "BERN      ");
-    EXPECT_EQ(entry.areaCode, "    ");
+    EXPECT_EQ(entry.name, "BERN");
+    EXPECT_EQ(entry.areaCode, "");
     EXPECT_DOUBLE_EQ(entry.latitude, 46.57);
     EXPECT_TRUE(entry.north);
     EXPECT_DOUBLE_EQ(entry.longitude, 7.26);
     EXPECT_TRUE(entry.east);
-    EXPECT_EQ(entry.population, "134000   ");  // shown as stored
+    EXPECT_EQ(entry.population, "134000");  // the stored population, without its padding
     std::string southWest = table.BlankRecord();
     table.SetFieldOfText(southWest, kCityLatitude, "-33.52");
     table.SetFieldOfText(southWest, kCityLongitude, " 151.12");
@@ -62,21 +62,36 @@ TEST_F(TownRecordTest, OkWritesTheFieldsOfTheRecord) {
     entry.name = "SYDNEY CITY CENTRE";  // at most 9 characters kept
     entry.countrySelected = true;
     entry.countryEntry = entries[2];
-    entry.areaCode = "22222";  // at most 3
+    entry.areaCode = " 22222";  // at most 4, right-aligned
     entry.latitude = 33.52;
     entry.north = false;
     entry.longitude = 151.12;
     entry.east = true;
-    entry.population = "4000000000";
+    entry.population = "4000000000 ";  // at most 9
     const std::optional<std::string> text = BuildTownRecord(table, table.BlankRecord(), entry);
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(*text,
-              std::string("SYDNEY CI ") + " 61" + "222 " + "-33.52" + "-151.12" + "40000000 ");
+              std::string("SYDNEY CI ") + " 61" + "2222" + "-33.52" + "-151.12" + "400000000");
 
     entry.north = true;
     entry.east = false;
     entry.countrySelected = false;  // keeps field 2 of the record given
-    EXPECT_EQ(BuildTownRecord(table, *text, entry)->substr(10, 20), " 61222  33.52 151.12");
+    EXPECT_EQ(BuildTownRecord(table, *text, entry)->substr(10, 20), " 612222 33.52 151.12");
+}
+
+// Shown without padding and stored right-aligned, an unchanged town is written back as it was:
+// the area code still reads as a number and no digit of the population is lost.
+TEST_F(TownRecordTest, AnUnchangedTownIsWrittenBackUnchanged) {
+    CityTable table(dir.dataDir());
+    std::string text = table.ReadRecord(0);
+    table.SetFieldOfText(text, kCityArea, " 206");
+    table.SetFieldOfText(text, kCityPopulation, "123456789");
+    TownEntry entry = TownEntryFromRecord(table, text);
+    EXPECT_EQ(entry.areaCode, "206");
+    EXPECT_EQ(BuildTownRecord(table, text, entry), text);
+    entry.areaCode = "12";  // typed left-aligned
+    const std::string built = *BuildTownRecord(table, text, entry);
+    EXPECT_EQ(table.FieldOfText(built, kCityArea), "  12");
 }
 
 TEST_F(TownRecordTest, ACoordinateThatDoesNotFitItsFieldIsRefused) {

@@ -15,6 +15,7 @@
 #include "engine/text/ui/FileErrorBox.h"
 #include "engine/text/ui/RealField.h"
 #include "engine/text/ui/TimeField.h"
+#include "places/ui/LocalityValidator.h"
 #include "settings/Options.h"
 
 namespace velmora {
@@ -133,6 +134,10 @@ ChartDialog::ChartDialog(const ChartRecord& record, int dateOrder, ChartDialogSe
     timeShift_->setText(QStringLiteral("auto"));
 
     connect(locality_, &QLineEdit::textChanged, this, &ChartDialog::RefreshLocality);
+    if (services_.chooseLocality) {
+        auto* validator = new LocalityValidator(locality_, record_, services_.chooseLocality);
+        connect(validator, &LocalityValidator::localityChosen, this, &ChartDialog::RefreshLocality);
+    }
     connect(ok, &QPushButton::clicked, this, &ChartDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &ChartDialog::reject);
 }

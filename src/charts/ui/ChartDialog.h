@@ -26,6 +26,10 @@ struct ChartDialogServices {
     // Writes the automatic time shift of the record's date, time and place into `timeShift`;
     // true when the tables cover that moment and place.
     std::function<bool(ChartRecord& record)> autoTimeShift;
+    // Lets the user choose a locality for the text typed in the locality field (CP1252) and
+    // copies it into the record; true when one was copied. Without it typing opens nothing.
+    std::function<bool(const std::string& text, ChartRecord& record, QWidget* owner)>
+        chooseLocality;
 };
 
 // The "New" dialog (resource "NEWCHART") over a working copy of one chart's birth data.

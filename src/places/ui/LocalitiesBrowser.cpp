@@ -1,0 +1,209 @@
+#include "places/ui/LocalitiesBrowser.h"
+
+#include <QFont>
+#include <QGridLayout>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "engine/text/Cp1252.h"
+#include "engine/text/FileError.h"
+#include "engine/text/ui/FileErrorBox.h"
+#include "places/CityTable.h"
+#include "places/ui/TableDialogs.h"
+
+namespace velmora {
+namespace {
+
+QPushButton* MakeButton(QWidget* parent, int id, const char* text) {
+    auto* button = new QPushButton(QString::fromLatin1(text), parent);
+    button->setObjectName(QString::number(id));
+    button->setAutoDefault(false);
+    return button;
+}
+
+// Scroll steps of the scroll bar: one record per arrow, ten per page.
+constexpr int kLineStep = 1;
+constexpr int kPageStep = 10;
+constexpr int kShownColumns = 90;
+
+}  // namespace
+
+LocalitiesBrowser::LocalitiesBrowser(CityTable& table, int32_t& index, const std::string& dataDir,
+                                     QWidget* parent)
+    : QDialog(parent), table_(table), index_(index), dataDir_(dataDir), list_(table, dataDir) {
+    setObjectName(QStringLiteral("DATAFILE"));
+    setWindowTitle(QStringLiteral("Localities"));
+
+    lines_ = new QListWidget(this);
+    lines_->setObjectName(QStringLiteral("101"));
+    lines_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The line texts are fixed-width fields: a fixed-pitch font keeps their columns aligned.
+    QFont fixed(QStringLiteral("Liberation Mono"));
+    fixed.setFamilies({QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    fixed.setStyleHint(QFont::TypeWriter);
+    fixed.setFixedPitch(true);
+    lines_->setFont(fixed);
+    // Wide enough for the line of a table with the shipped field widths (86 characters).
+    lines_->setMinimumWidth(lines_->fontMetrics().horizontalAdvance(QLatin1Char('M')) *
+                            kShownColumns);
+    lines_->setMinimumHeight(lines_->fontMetrics().height() * 20);
+    scrollBar_ = new QScrollBar(Qt::Vertical, this);
+    scrollBar_->setObjectName(QStringLiteral("105"));
+    auto* newButton = MakeButton(this, 102, "New");
+    auto* modifyButton = MakeButton(this, 103, "Modify");
+    auto* deleteButton = MakeButton(this, 104, "Delete");
+    auto* ok = MakeButton(this, 1, "OK");
+    ok->setDefault(true);
+    auto* cancel = MakeButton(this, 2, "Cancel");
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(lines_, 0, 0);
+    grid->addWidget(scrollBar_, 0, 1);
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* button : {ok, cancel, newButton, modifyButton, deleteButton}) {
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    grid->addLayout(buttons, 0, 2);
+
+    // The list starts on the first records; the start record is then selected in it, or
+    // becomes its first line when it lies further on.
+    list_.Refill(0);
+    scrollBar_->setRange(0, table_.RecordCount());
+    scrollBar_->setSingleStep(kLineStep);
+    scrollBar_->setPageStep(kPageStep);
+    scrollBar_->setValue(index_);
+    ShowLines();
+    ScrollToRecord(index_);
+
+    connect(scrollBar_, &QScrollBar::valueChanged, this, &LocalitiesBrowser::Scrolled);
+    connect(lines_, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> selected = lines_->selectedItems();
+        list_.SelectLine(selected.isEmpty() ? -1 : lines_->row(selected.first()));
+    });
+    connect(newButton, &QPushButton::clicked, this, &LocalitiesBrowser::NewTown);
+    connect(modifyButton, &QPushButton::clicked, this, &LocalitiesBrowser::ModifyTown);
+    connect(deleteButton, &QPushButton::clicked, this, &LocalitiesBrowser::DeleteTown);
+    connect(ok, &QPushButton::clicked, this, &LocalitiesBrowser::accept);
+    connect(cancel, &QPushButton::clicked, this, &LocalitiesBrowser::reject);
+}
+
+void LocalitiesBrowser::ScrollToRecord(int32_t index) {
+    if (list_.ScrollToRecord(index)) {
+        ShowLines();
+    } else {
+        ShowSelection();
+    }
+}
+
+void LocalitiesBrowser::ShowLines() {
+    const QSignalBlocker blocker(lines_);
+    lines_->clear();
+    for (const std::string& line : list_.Lines()) {
+        lines_->addItem(QString::fromStdString(Cp1252ToUtf8(line)));
+    }
+    ShowSelection();
+}
+
+void LocalitiesBrowser::ShowSelection() {
+    const QSignalBlocker blocker(lines_);
+    const int line = list_.SelectedLine();
+    if (line < 0) {
+        lines_->setCurrentRow(-1);
+        lines_->clearSelection();
+        return;
+    }
+    lines_->setCurrentRow(line);
+    lines_->scrollToItem(lines_->item(line));
+}
+
+void LocalitiesBrowser::Scrolled(int position) {
+    index_ = position;
+    try {
+        ScrollToRecord(position);
+    } catch (...) {
+        ShowError();
+    }
+}
+
+void LocalitiesBrowser::NewTown() {
+    const int32_t selected = list_.SelectedRecord();
+    try {
+        TableDialogs dialogs(this, dataDir_);
+        const int32_t position = table_.NewRecord(dialogs, selected < 0 ? 0 : selected);
+        if (position >= 0) ScrollToRecord(position);
+    } catch (...) {
+        ShowError();
+    }
+}
+
+void LocalitiesBrowser::ModifyTown() {
+    const int32_t selected = list_.SelectedRecord();
+    if (selected < 0) return;
+    try {
+        TableDialogs dialogs(this, dataDir_);
+        // The line keeps its text until the window moves past it.
+        table_.ModifyRecord(dialogs, selected);
+    } catch (...) {
+        ShowError();
+    }
+}
+
+void LocalitiesBrowser::DeleteTown() {
+    const int32_t selected = list_.SelectedRecord();
+    if (selected < 0) return;
+    try {
+        TableDialogs dialogs(this, dataDir_);
+        if (!table_.ConfirmDelete(dialogs, selected)) return;
+        // Only that line goes; the lines below it show the records that moved up.
+        const int line = list_.SelectedLine();
+        list_.RemoveLine(line);
+        const QSignalBlocker blocker(lines_);
+        delete lines_->takeItem(line);
+        ShowSelection();
+    } catch (...) {
+        ShowError();
+    }
+}
+
+void LocalitiesBrowser::accept() {
+    index_ = list_.SelectedRecord();
+    QDialog::accept();
+}
+
+void LocalitiesBrowser::ShowError() {
+    // A failed table operation ends that operation only; the browser stays open.
+    try {
+        throw;
+    } catch (const FileError& error) {
+        ShowFileError(error, this);
+    } catch (const std::exception& failure) {
+        QMessageBox::critical(this, windowTitle(), QString::fromLocal8Bit(failure.what()));
+    }
+}
+
+DialogLocalityBrowser::DialogLocalityBrowser(QWidget* owner, std::string dataDir)
+    : owner_(owner), dataDir_(std::move(dataDir)) {}
+
+bool DialogLocalityBrowser::Browse(CityTable& table, int32_t& index) {
+    LocalitiesBrowser browser(table, index, dataDir_, owner_);
+    return browser.exec() == QDialog::Accepted;
+}
+
+bool ChooseLocalityInBrowser(QWidget* owner, const std::string& dataDir, const std::string& text,
+                             ChartRecord& record) {
+    DialogLocalityBrowser browser(owner, dataDir);
+    return ChooseLocality(dataDir, text, record, browser);
+}
+
+void EditLocalities(QWidget* owner, const std::string& dataDir) {
+    ChartRecord scratch;
+    ChooseLocalityInBrowser(owner, dataDir, std::string(), scratch);
+}
+
+}  // namespace velmora
