@@ -8,6 +8,7 @@
 #include "charts/ui/ChartDialog.h"
 #include "engine/ChartRecord.h"
 #include "engine/text/TextUtil.h"
+#include "settings/ui/OptionsDialogs.h"
 
 class QWidget;
 
@@ -33,6 +34,8 @@ struct AppServices {
     FileChooser chooseOptionsOpen;    // Options › Open
     FileChooser chooseOptionsSaveAs;  // Options › Save as
     std::string optionsFileName{"options.cfg"};
+    // The settings dialogs' locality browser, colour dialog and analysis file dialog.
+    OptionsDialogServices optionsDialogs;
 };
 
 // The services of the program: the system clock, the chart engine, the tables of the data

@@ -18,6 +18,7 @@
 #include "app/ChartTextWindow.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
+#include "app/HelpViewer.h"
 #include "app/TextFont.h"
 #include "charts/ChartFile.h"
 #include "charts/ui/ChartChooser.h"
@@ -27,7 +28,9 @@
 #include "engine/text/ui/FileErrorBox.h"
 #include "places/AutoTimeShift.h"
 #include "places/CountryTable.h"
+#include "settings/HelpPages.h"
 #include "settings/OptionsFile.h"
+#include "settings/ui/OptionsDialogs.h"
 
 namespace velmora {
 
@@ -58,6 +61,7 @@ MainWindow::~MainWindow() {
     closing_ = true;
     delete mdiArea_;
     mdiArea_ = nullptr;
+    HelpViewer::Quit();
 }
 
 void MainWindow::createActions() {
@@ -250,7 +254,11 @@ void MainWindow::HandleHere(int id) {
         case cmd::kAbout:
             AboutBox();
             break;
+        case cmd::kHelp:
+            ShowHelp(kHelpIndex);
+            break;
         default:
+            if (IsOptionsDialogCommand(id)) OptionsDialogCycle(id);
             break;
     }
 }
@@ -413,6 +421,16 @@ void MainWindow::OptionsCycle(int id) {
     }
     options_ = file.options();
     if (id == cmd::kOptionsOpen || id == cmd::kOptionsReset) OpenChartFile();
+}
+
+void MainWindow::OptionsDialogCycle(int id) {
+    // The dialog edits the command's own copy of the settings, which then replaces the
+    // current settings whatever the dialog's outcome; Cancel has left the copy as it was.
+    OptionsFile file(options_, services_.optionsFileName);
+    const bool ok = EditOptions(id, file.options(), services_.optionsDialogs, this);
+    options_ = file.options();
+    if (ok && id == cmd::kLocalityOptions)
+        dateOrder_ = options_.dateOrder == 1 ? kDayFirst : kMonthFirst;
 }
 
 void MainWindow::ChooseFont() {

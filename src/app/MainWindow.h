@@ -70,6 +70,7 @@ private:
     void HandleHere(int id);
     void OpenChartFile();
     void OptionsCycle(int id);
+    void OptionsDialogCycle(int id);
     void ChooseFont();
     void AboutBox();
     void ArrangeIcons();

@@ -18,12 +18,18 @@ constexpr std::array<const char*, kAspectKindCount> kOrbColumnTitles = {
     "Semi sextile", "Semi square", "Quin tile", "Sexqui-squar", "Quinconce"};
 
 constexpr std::array<const char*, kAspectKindCount> kColorAspectNames = {
-    "Conjunction ", "Sextile  ",   "Square",    "Trigone  ",    "Opposition  ",
+    "Conjunction ", "Sextile  ",    "Square",    "Trigone  ",    "Opposition  ",
     "Semi-sextile", "Semi-square ", "Quintile ", "Sexqui-squar", "Quinconce"};
 
 constexpr std::array<const char*, kAnalysisFileCount> kAnalysisKinds = {
-    "Birth chart",      "Transits",    "Compare to day",             "Compare two charts",
-    "Solar revolution", "Progression", "Compare solaire revolution", "Compare progression"};
+    "Birth chart",
+    "Transits",
+    "Compare to day",
+    "Compare two charts",
+    "Solar revolution",
+    "Progression",
+    "Compare solaire revolution",
+    "Compare progression"};
 
 // Rows: from pica, cm, inch; columns: to pica, cm, inch.
 constexpr double kMarginFactors[3][3] = {{1.0, 0.254, 0.1}, {3.9, 1.0, 0.39}, {10.0, 2.54, 1.0}};
@@ -68,7 +74,9 @@ int ReadOrb(std::string_view text) { return FieldInteger(text.substr(0, kOrbFiel
 
 bool IsInRange(std::string_view text, long minimum, long maximum) {
     if (text.empty()) return true;
-    for (const char c : text)
+    const std::string_view digits = text.front() == '-' ? text.substr(1) : text;
+    if (digits.empty()) return false;
+    for (const char c : digits)
         if (c < '0' || c > '9') return false;
     long value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -99,9 +107,7 @@ int16_t ReadMargin(std::string_view text) {
     return ToStoredMargin(ReadReal(text.substr(0, kMarginFieldWidth)) * 100.0);
 }
 
-double MarginFactor(int from, int to) {
-    return kMarginFactors[UnitIndex(from)][UnitIndex(to)];
-}
+double MarginFactor(int from, int to) { return kMarginFactors[UnitIndex(from)][UnitIndex(to)]; }
 
 int16_t ConvertMargin(int16_t margin, int from, int to) {
     return ToStoredMargin(margin * MarginFactor(from, to));
@@ -110,14 +116,12 @@ int16_t ConvertMargin(int16_t margin, int from, int to) {
 void ConvertMargins(Options& options, int oldUnit) {
     const int newUnit = options.marginUnit;
     if (newUnit == oldUnit) return;
-    for (int16_t* margin : {&options.marginLeft, &options.marginRight, &options.marginTop,
-                            &options.marginBottom})
+    for (int16_t* margin :
+         {&options.marginLeft, &options.marginRight, &options.marginTop, &options.marginBottom})
         *margin = ConvertMargin(*margin, oldUnit, newUnit);
 }
 
-std::string FooterOf(std::string_view typed) {
-    return std::string(typed.substr(0, kFooterKept));
-}
+std::string FooterOf(std::string_view typed) { return std::string(typed.substr(0, kFooterKept)); }
 
 ChartRecord LocalityScratch(const Options& options) {
     ChartRecord scratch{};
@@ -130,7 +134,7 @@ ChartRecord LocalityScratch(const Options& options) {
 }
 
 void TakeLocality(Options& options, const ChartRecord& scratch) {
-    SetFieldText(options.defaultLocality, FieldText(scratch.locality).substr(0, 20));
+    StoreText(options.defaultLocality, FieldText(scratch.locality).substr(0, 20));
     options.defaultLatitude = scratch.latitude;
     options.defaultLongitude = scratch.longitude;
     options.defaultAreaCode = scratch.areaCode;
@@ -143,8 +147,8 @@ std::string AnalysisBaseName(std::string_view path) {
         const std::string_view tail = path.substr(path.size() - kExtension.size());
         bool matches = true;
         for (std::size_t i = 0; i < tail.size(); ++i) {
-            const char c = tail[i] >= 'A' && tail[i] <= 'Z' ? static_cast<char>(tail[i] + 32)
-                                                            : tail[i];
+            const char c =
+                tail[i] >= 'A' && tail[i] <= 'Z' ? static_cast<char>(tail[i] + 32) : tail[i];
             matches = matches && c == kExtension[i];
         }
         if (matches) path.remove_suffix(kExtension.size());
@@ -161,7 +165,8 @@ std::array<std::string, kEditableGraphColors> GraphColorNames() {
     for (int point = 1; point <= 12; ++point)
         names[static_cast<std::size_t>(3 + point)] = std::string(PointLongName(point));
     for (int kind = 1; kind <= kAspectKindCount; ++kind)
-        names[static_cast<std::size_t>(15 + kind)] = kColorAspectNames[static_cast<std::size_t>(kind - 1)];
+        names[static_cast<std::size_t>(15 + kind)] =
+            kColorAspectNames[static_cast<std::size_t>(kind - 1)];
     return names;
 }
 

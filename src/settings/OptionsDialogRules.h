@@ -13,6 +13,15 @@
 // that the locality dialog edits through a scratch chart record.
 namespace velmora {
 
+// Puts the text and its terminator into a fixed field, cut to N - 1 bytes, the way a text is
+// copied in place: the bytes after the terminator keep what the field held before.
+template <std::size_t N>
+void StoreText(std::array<char, N>& field, std::string_view text) {
+    const std::size_t length = text.size() < N - 1 ? text.size() : N - 1;
+    for (std::size_t i = 0; i < length; ++i) field[i] = text[i];
+    field[length] = '\0';
+}
+
 // Orb grid: one field per aspect kind 1..10 and point 1..13, placed in the dialog's client area.
 constexpr int kOrbFieldCount = kAspectKindCount * kOrbRows;
 constexpr int kOrbFieldLimit = 2;  // characters typed and read
@@ -39,7 +48,8 @@ std::string OrbColumnTitle(int kind);
 // The orb an orb field holds: its first two characters by the number rule (0 when they are not
 // an integer).
 int ReadOrb(std::string_view text);
-// True when the text may be kept: empty, or the digits of an integer within the range.
+// True when the text may be kept: empty, or an integer (digits after an optional minus) within
+// the range.
 bool IsInRange(std::string_view text, long minimum, long maximum);
 // The refusal of a field whose value lies outside its range, with its caption.
 std::string RangeMessage(long minimum, long maximum);  // "Value is not in the range 0 to 20."

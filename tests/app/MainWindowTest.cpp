@@ -144,7 +144,7 @@ TEST_F(MainWindowTest, FirstStartWritesTheDefaultsAndOpensTheChartFile) {
     EXPECT_FALSE(window_->action(cmd::kNext)->isEnabled());
     // Commands whose windows and dialogs this program does not have yet stay grayed.
     for (int id : {cmd::kLocalities, cmd::kPrinterSetup, cmd::kDaisyWheel, cmd::kMidPoints,
-                   cmd::kClock, cmd::kOrbs})
+                   cmd::kClock})
         EXPECT_FALSE(window_->action(id)->isEnabled()) << id;
 }
 

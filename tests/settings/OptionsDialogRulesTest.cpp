@@ -20,8 +20,8 @@ TEST(OrbFields, IdsAndPositionsFollowKindAndPoint) {
     struct Case {
         int kind, point, id, x, y;
     };
-    for (const Case& c : {Case{1, 1, 121, 84, 40}, Case{10, 13, 313, 516, 328},
-                          Case{3, 7, 167, 180, 184}}) {
+    for (const Case& c :
+         {Case{1, 1, 121, 84, 40}, Case{10, 13, 313, 516, 328}, Case{3, 7, 167, 180, 184}}) {
         const OrbField field = OrbFieldOf(c.kind, c.point);
         EXPECT_EQ(field.id, c.id) << c.kind << "," << c.point;
         EXPECT_EQ(field.x, c.x);
@@ -40,7 +40,7 @@ TEST(OrbFields, RangeCheckAndReading) {
         int orb;
     };
     const Case cases[] = {
-        {"20", true, 20}, {"21", false, 21}, {"0", true, 0},  {"7", true, 7},
+        {"20", true, 20}, {"21", false, 21}, {"0", true, 0},    {"7", true, 7},
         {"", true, 0},    {"99", false, 99}, {"-1", false, -1}, {"1x", false, 0},
     };
     for (const Case& c : cases) {
@@ -60,9 +60,9 @@ TEST(Zoom, ShownWithTwoDecimalsAndZeroReadsAsOne) {
         double zoom;
     };
     const Case cases[] = {
-        {"2.5", 2.5},  {"0", 1.0},      {"0.00", 1.0},   {"abc", 1.0},  {"", 1.0},
-        {" 1.5", 1.5}, {"1.5 ", 1.0},  // a trailing blank makes it no number
-        {"12.3456", 12.34},            // five characters are read
+        {"2.5", 2.5},       {"0", 1.0},    {"0.00", 1.0}, {"abc", 1.0},
+        {"", 1.0},          {" 1.5", 1.5}, {"1.5 ", 1.0},  // a trailing blank makes it no number
+        {"12.3456", 12.34},                                // five characters are read
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(ReadZoom(c.text), c.zoom) << c.text;
 }
@@ -74,14 +74,17 @@ TEST(Margins, UnitConversionRoundsToTheNearest) {
         int16_t expected;
     };
     const Case cases[] = {
-        {800, kMarginPica, kMarginInch, 80},       {80, kMarginInch, kMarginPica, 800},
-        {800, kMarginPica, kMarginCentimetre, 203}, {203, kMarginCentimetre, kMarginPica, 792},
-        {600, kMarginCentimetre, kMarginInch, 234}, {234, kMarginInch, kMarginCentimetre, 594},
-        {5, kMarginPica, kMarginCentimetre, 1},    // 1.27
-        {25, kMarginPica, kMarginInch, 2},         // 2.5 goes to the even neighbour
-        {35, kMarginPica, kMarginInch, 4},         // 3.5 likewise
+        {800, kMarginPica, kMarginInch, 80},
+        {80, kMarginInch, kMarginPica, 800},
+        {800, kMarginPica, kMarginCentimetre, 203},
+        {203, kMarginCentimetre, kMarginPica, 792},
+        {600, kMarginCentimetre, kMarginInch, 234},
+        {234, kMarginInch, kMarginCentimetre, 594},
+        {5, kMarginPica, kMarginCentimetre, 1},          // 1.27
+        {25, kMarginPica, kMarginInch, 2},               // 2.5 goes to the even neighbour
+        {35, kMarginPica, kMarginInch, 4},               // 3.5 likewise
         {30000, kMarginCentimetre, kMarginPica, 32767},  // held within the stored range
-        {800, 7, kMarginInch, 80},                 // a damaged unit counts as pica
+        {800, 7, kMarginInch, 80},                       // a damaged unit counts as pica
     };
     for (const Case& c : cases)
         EXPECT_EQ(ConvertMargin(c.margin, c.from, c.to), c.expected)
@@ -105,8 +108,8 @@ TEST(Margins, FieldTextTimesHundred) {
         const char* text;
         int16_t margin;
     };
-    const Case cases[] = {{"8.00", 800}, {"2.5", 250},     {"0.125", 12},  // 12.5 to even
-                          {"abc", 0},    {"1.2345", 123},  // five characters are read
+    const Case cases[] = {{"8.00", 800},   {"2.5", 250},    {"0.125", 12},  // 12.5 to even
+                          {"abc", 0},      {"1.2345", 123},  // five characters are read
                           {"99999", 32767}};
     for (const Case& c : cases) EXPECT_EQ(ReadMargin(c.text), c.margin) << c.text;
 }
@@ -136,6 +139,13 @@ TEST(Locality, ScratchRecordCarriesTheDefaultLocalityBothWays) {
     EXPECT_DOUBLE_EQ(options.defaultLongitude, -2.05);
     EXPECT_EQ(options.defaultCountryCode, 33);
     EXPECT_EQ(options.defaultAreaCode, 0);
+
+    // A shorter name is copied in place: what lies after its terminator stays.
+    SetFieldText(scratch.locality, "PARIS");
+    TakeLocality(options, scratch);
+    EXPECT_EQ(FieldText(options.defaultLocality), "PARIS");
+    EXPECT_EQ(std::string(options.defaultLocality.data() + 6, 14), "GERMAIN-EN-LAY");
+    EXPECT_EQ(options.defaultLocality[20], '\0');
 }
 
 TEST(ListTexts, FooterAnalysisNamesAndColourNames) {
@@ -171,7 +181,8 @@ TEST(HelpPages, PageOfEachContextAndWhereThePagesAre) {
     EXPECT_EQ(FindHelpPages(root / "bin", source), source);
     fs::create_directories(root / "share" / "velmora" / "help");
     std::ofstream(root / "share" / "velmora" / "help" / "index.html") << "x";
-    EXPECT_EQ(FindHelpPages(root / "bin", source), root / "bin" / ".." / "share" / "velmora" / "help");
+    EXPECT_EQ(FindHelpPages(root / "bin", source),
+              root / "bin" / ".." / "share" / "velmora" / "help");
     fs::create_directories(root / "bin" / "help");
     std::ofstream(root / "bin" / "help" / "index.html") << "x";
     EXPECT_EQ(FindHelpPages(root / "bin", source), root / "bin" / "help");
