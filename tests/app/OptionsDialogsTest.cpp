@@ -82,33 +82,37 @@ TEST_F(OptionsDialogsTest, CancelChangesNothingAndNoDialogWritesTheFile) {
 TEST_F(OptionsDialogsTest, OrbAboveTwentyIsRefusedAndTwentyIsKept) {
     StartWindow();
     std::vector<QString> messages;
-    ModalScript script({
-        {"OPT_ORBS",
-         [](QWidget* dialog) {
-             // Sun row, conjunction column; and the ascendant row of the quincunx column.
-             Control<QLineEdit>(dialog, "121")->setText(QStringLiteral("21"));
-             Control<QLineEdit>(dialog, "313")->setText(QStringLiteral("3"));
-             Click(dialog, "1");
-         }},
-        {"Validator",
-         [&](QWidget* box) {
-             messages.push_back(box->windowTitle() + "|" + BoxText(box));
-             ClickBoxButton(box, QMessageBox::Ok);
-         }},
-        {"OPT_ORBS",
-         [](QWidget* dialog) {
-             Control<QLineEdit>(dialog, "121")->setText(QStringLiteral("20"));
-             Click(dialog, "1");
-         }},
-    });
-    window_->Dispatch(cmd::kOrbs);
-    EXPECT_TRUE(script.done());
-    EXPECT_TRUE(script.unexpected().empty());
-    EXPECT_EQ(messages,
-              std::vector<QString>{QStringLiteral("Validator|Value is not in the range 0 to 20.")});
-    EXPECT_EQ(window_->options().Orb(1, 1), 20);
-    EXPECT_EQ(window_->options().Orb(13, 10), 3);
-    EXPECT_EQ(window_->options().Orb(2, 1), 10);  // the other fields keep their defaults
+    {
+        // Each script is closed before the next one starts: a finished script would refuse the
+        // next dialog as unexpected.
+        ModalScript script({
+            {"OPT_ORBS",
+             [](QWidget* dialog) {
+                 // Sun row, conjunction column; and the ascendant row of the quincunx column.
+                 Control<QLineEdit>(dialog, "121")->setText(QStringLiteral("21"));
+                 Control<QLineEdit>(dialog, "313")->setText(QStringLiteral("3"));
+                 Click(dialog, "1");
+             }},
+            {"Validator",
+             [&](QWidget* box) {
+                 messages.push_back(box->windowTitle() + "|" + BoxText(box));
+                 ClickBoxButton(box, QMessageBox::Ok);
+             }},
+            {"OPT_ORBS",
+             [](QWidget* dialog) {
+                 Control<QLineEdit>(dialog, "121")->setText(QStringLiteral("20"));
+                 Click(dialog, "1");
+             }},
+        });
+        window_->Dispatch(cmd::kOrbs);
+        EXPECT_TRUE(script.done());
+        EXPECT_TRUE(script.unexpected().empty());
+        EXPECT_EQ(messages, std::vector<QString>{
+                                QStringLiteral("Validator|Value is not in the range 0 to 20.")});
+        EXPECT_EQ(window_->options().Orb(1, 1), 20);
+        EXPECT_EQ(window_->options().Orb(13, 10), 3);
+        EXPECT_EQ(window_->options().Orb(2, 1), 10);  // the other fields keep their defaults
+    }
 
     // Only digits can be typed, two at most.
     RunDialog(*window_, cmd::kOrbs, "OPT_ORBS", [](QWidget* dialog) {
