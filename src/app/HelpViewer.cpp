@@ -25,6 +25,8 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("Velmora Help"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // An open help window does not keep the program running once the main window has closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("HelpPage"));
     browser_->setOpenLinks(true);
