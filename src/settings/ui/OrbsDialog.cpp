@@ -17,6 +17,7 @@ constexpr int kRowLabelX = 4;
 constexpr int kRowLabelWidth = 78;
 constexpr int kColumnTitleTop = 2;
 constexpr int kColumnTitleHeight = 36;
+constexpr int kTitleOverhang = 14;
 constexpr int kButtonWidth = 72;
 constexpr int kButtonHeight = 26;
 
@@ -33,7 +34,9 @@ OrbsDialog::OrbsDialog(const Options& options, QWidget* parent)
         title->setObjectName(QString::number(-kind));
         title->setWordWrap(true);
         title->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        title->setGeometry(first.x - 8, kColumnTitleTop, first.width + 16, kColumnTitleHeight);
+        // Titles are wider than their column so that the long one-word names fit.
+        title->setGeometry(first.x - kTitleOverhang, kColumnTitleTop,
+                           first.width + 2 * kTitleOverhang, kColumnTitleHeight);
     }
     for (int point = 1; point <= kOrbRows; ++point) {
         const OrbField first = OrbFieldOf(1, point);
@@ -61,7 +64,7 @@ OrbsDialog::OrbsDialog(const Options& options, QWidget* parent)
     cancel->setGeometry(right - kButtonWidth, buttonsTop, kButtonWidth, kButtonHeight);
     connect(ok, &QPushButton::clicked, this, &OrbsDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &OrbsDialog::reject);
-    setFixedSize(right + 12, buttonsTop + kButtonHeight + 10);
+    setFixedSize(right + kTitleOverhang + 4, buttonsTop + kButtonHeight + 10);
 }
 
 void OrbsDialog::accept() {

@@ -31,6 +31,7 @@ PageSetupDialog::PageSetupDialog(const Options& options, QWidget* parent)
     footer_->setObjectName(QStringLiteral("101"));
     footer_->setMaxLength(kFooterTypingLimit);
     footer_->setText(FromAnsi(FieldText(buffer_.footerText)));
+    footer_->setCursorPosition(0);
     footer_->setMinimumWidth(360);
     header_ = MakeCheck(this, 102, QStringLiteral("Header"));
     header_->setChecked(buffer_.printHeader != 0);
