@@ -9,6 +9,7 @@
 #include "charts/ui/ChartDialog.h"
 #include "engine/ChartRecord.h"
 #include "engine/text/TextUtil.h"
+#include "settings/ui/OptionsDialogs.h"
 
 class QWidget;
 
@@ -38,6 +39,8 @@ struct AppServices {
     std::string optionsFileName{"options.cfg"};
     // The second-chart commands; an empty clock there means `clock`.
     SecondChartServices secondChart;
+    // The settings dialogs' locality browser, colour dialog and analysis file dialog.
+    OptionsDialogServices optionsDialogs;
 };
 
 // The services of the program: the system clock, the chart engine, the tables of the data

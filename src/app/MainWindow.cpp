@@ -18,6 +18,7 @@
 #include "app/ChartTextWindow.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
+#include "app/HelpViewer.h"
 #include "app/TextFont.h"
 #include "charts/ChartFile.h"
 #include "charts/ui/ChartChooser.h"
@@ -30,7 +31,9 @@
 #include "places/AutoTimeShift.h"
 #include "places/CountryTable.h"
 #include "places/ui/LocalitiesBrowser.h"
+#include "settings/HelpPages.h"
 #include "settings/OptionsFile.h"
+#include "settings/ui/OptionsDialogs.h"
 
 namespace velmora {
 
@@ -61,6 +64,7 @@ MainWindow::~MainWindow() {
     closing_ = true;
     delete mdiArea_;
     mdiArea_ = nullptr;
+    HelpViewer::Quit();
 }
 
 void MainWindow::createActions() {
@@ -262,7 +266,11 @@ void MainWindow::HandleHere(int id) {
         case cmd::kLineGraph:
             RunLineGraphCommand(*this, CurrentMomentRecord(services_.clock), this);
             break;
+        case cmd::kHelp:
+            ShowHelp(kHelpIndex);
+            break;
         default:
+            if (IsOptionsDialogCommand(id)) OptionsDialogCycle(id);
             break;
     }
 }
@@ -308,13 +316,15 @@ ChartDialogServices MainWindow::DialogServices() const {
             return AutoTimeShift(FieldText(options_.dataDir), record);
         };
     }
-    if (!services.chooseLocality) {
-        services.chooseLocality = [this](const std::string& text, ChartRecord& record,
-                                         QWidget* owner) {
-            return ChooseLocalityInBrowser(owner, FieldText(options_.dataDir), text, record);
-        };
-    }
+    if (!services.chooseLocality) services.chooseLocality = LocalityBrowserChooser();
     return services;
+}
+
+LocalityChooser MainWindow::LocalityBrowserChooser() const {
+    // The localities table of the data folder that the options name at the time of the choice.
+    return [this](const std::string& text, ChartRecord& record, QWidget* owner) {
+        return ChooseLocalityInBrowser(owner, FieldText(options_.dataDir), text, record);
+    };
 }
 
 bool MainWindow::EditChart(ChartRecord& record, QWidget* parent) {
@@ -351,6 +361,7 @@ std::optional<QString> MainWindow::ChooseExportFile(const QString& proposed,
 SecondChartServices MainWindow::secondChartServices() {
     SecondChartServices services = services_.secondChart;
     if (!services.clock) services.clock = services_.clock;
+    if (!services.chooseLocality) services.chooseLocality = LocalityBrowserChooser();
     return services;
 }
 
@@ -454,6 +465,18 @@ void MainWindow::OptionsCycle(int id) {
     }
     options_ = file.options();
     if (id == cmd::kOptionsOpen || id == cmd::kOptionsReset) OpenChartFile();
+}
+
+void MainWindow::OptionsDialogCycle(int id) {
+    // The dialog edits the command's own copy of the settings, which then replaces the
+    // current settings whatever the dialog's outcome; Cancel has left the copy as it was.
+    OptionsFile file(options_, services_.optionsFileName);
+    OptionsDialogServices dialogs = services_.optionsDialogs;
+    if (!dialogs.chooseLocality) dialogs.chooseLocality = LocalityBrowserChooser();
+    const bool ok = EditOptions(id, file.options(), dialogs, this);
+    options_ = file.options();
+    if (ok && id == cmd::kLocalityOptions)
+        dateOrder_ = options_.dateOrder == 1 ? kDayFirst : kMonthFirst;
 }
 
 void MainWindow::ChooseFont() {

@@ -77,11 +77,14 @@ private:
     void HandleHere(int id);
     void OpenChartFile();
     void OptionsCycle(int id);
+    void OptionsDialogCycle(int id);
     void ChooseFont();
     void AboutBox();
     void ArrangeIcons();
     CommandTarget* activeTarget() const;
     ChartDialogServices DialogServices() const;
+    // The localities browser on the current data folder, for every locality field.
+    LocalityChooser LocalityBrowserChooser() const;
 
     AppServices services_;
     Options options_;

@@ -67,7 +67,7 @@ void SecondChartLocalityField::TextEdited(const QString& text) {
         case LocalityFieldStep::kChooseThenShow:
             choosing_ = true;
             try {
-                chooser_(window(), typed, record_);
+                chooser_(typed, record_, window());
             } catch (const FileError& error) {
                 ShowFileError(error, window());
             } catch (const std::exception& failure) {

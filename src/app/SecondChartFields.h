@@ -9,14 +9,12 @@ class QLayout;
 
 #include "charts/SecondChart.h"
 #include "engine/ChartRecord.h"
+#include "places/ui/LocalityValidator.h"
 
 namespace velmora {
 
 // Lets the user pick a locality for the typed text (CP1252) and copies it into the record;
 // true when one was copied. May throw FileError when the localities table cannot be read.
-using LocalityChooser =
-    std::function<bool(QWidget* owner, const std::string& text, ChartRecord& record)>;
-
 // An integer edit that takes `width` characters, lets only digits be typed and, when its
 // dialog is confirmed, refuses a value outside its range with the "Validator" message.
 class IntegerRangeField : public QLineEdit {

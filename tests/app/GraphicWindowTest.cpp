@@ -19,6 +19,7 @@
 
 #include "AppFixture.h"
 #include "QtTestEnvironment.h"
+#include "app/HelpViewer.h"
 #include "app/ChartTextWindow.h"
 #include "app/CommandIds.h"
 #include "engine/ChartEngine.h"
@@ -124,6 +125,13 @@ TEST_F(GraphicWindowTest, F6OpensTheWheelOfTheChartAndGraysTheChartCommands) {
     // An analysis window has no wheel.
     window_->Dispatch(cmd::kNewAnalysisWindow);
     EXPECT_FALSE(Enabled(cmd::kDaisyWheel));
+
+    // F1 in the wheel opens the wheel's help page.
+    Activate(wheel);
+    EXPECT_TRUE(Enabled(cmd::kHelp));
+    PressKey(Qt::Key_F1);
+    ASSERT_NE(HelpViewer::Current(), nullptr);
+    EXPECT_EQ(HelpViewer::Current()->page().fileName(), QStringLiteral("403.html"));
 }
 
 TEST_F(GraphicWindowTest, WheelIsASquareCentredOnTheMeanSideAndTheLineGraphIsStretched) {

@@ -33,8 +33,8 @@ protected:
             services.secondChart.gathered = [this](const SecondChartInput& input) {
                 gathered_.push_back(input);
             };
-            services.secondChart.chooseLocality = [this](QWidget*, const std::string& text,
-                                                         ChartRecord& record) {
+            services.secondChart.chooseLocality = [this](const std::string& text,
+                                                         ChartRecord& record, QWidget*) {
                 searched_.push_back(text);
                 if (!chooseLondon_) return false;
                 SetFieldText(record.locality, "LONDON");

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "app/CommandIds.h"
+#include "app/HelpViewer.h"
 #include "engine/text/Cp1252.h"
 #include "engine/text/FixedText.h"
 #include "graphics/ui/GraphicWindowHost.h"
@@ -129,6 +130,7 @@ CommandState GraphicWindow::StateOf(int id) const {
     switch (id) {
         case cmd::kCopy:
         case cmd::kExportClipboard:
+        case cmd::kHelp:
             return CommandState::Enabled;
         case cmd::kExportFile:
             return CanExportToFile() ? CommandState::Enabled : CommandState::Grayed;
@@ -149,6 +151,9 @@ void GraphicWindow::Command(int id) {
             return;
         case cmd::kExportFile:
             ExportPicture();
+            return;
+        case cmd::kHelp:
+            ShowHelp(helpContext_);
             return;
         default:
             return;

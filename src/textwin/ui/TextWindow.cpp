@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "app/CommandIds.h"
+#include "app/HelpViewer.h"
 #include "engine/text/Cp1252.h"
 #include "textwin/ui/QtTextMeasurer.h"
 #include "textwin/ui/SearchDialog.h"
@@ -118,6 +119,9 @@ CommandState TextWindow::StateOf(int id) const {
         case cmd::kSearch:
         case cmd::kNext:
             return CommandState::Enabled;
+        case cmd::kHelp:
+            // A window without a help context leaves Help to the main window (the index).
+            return helpContext_ != 0 ? CommandState::Enabled : CommandState::NotHandled;
         default:
             return CommandState::NotHandled;
     }
@@ -154,6 +158,9 @@ void TextWindow::Command(int id) {
             return;
         case cmd::kNext:
             FindNext();
+            return;
+        case cmd::kHelp:
+            ShowHelp(helpContext_);
             return;
         default:
             return;

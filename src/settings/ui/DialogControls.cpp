@@ -1,0 +1,46 @@
+#include "settings/ui/DialogControls.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "engine/text/Cp1252.h"
+
+namespace velmora {
+
+QCheckBox* MakeCheck(QWidget* parent, int id, const QString& text) {
+    auto* check = new QCheckBox(text, parent);
+    check->setObjectName(QString::number(id));
+    return check;
+}
+
+QRadioButton* MakeRadio(QWidget* parent, QButtonGroup* group, int id, const QString& text) {
+    auto* radio = new QRadioButton(text, parent);
+    radio->setObjectName(QString::number(id));
+    group->addButton(radio, id);
+    return radio;
+}
+
+QHBoxLayout* MakeOkCancel(QDialog* dialog) {
+    auto* ok = new QPushButton(QStringLiteral("OK"), dialog);
+    ok->setObjectName(QStringLiteral("1"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
+    cancel->setObjectName(QStringLiteral("2"));
+    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
+}
+
+QString FromAnsi(std::string_view text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
+
+std::string ToAnsi(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
+
+}  // namespace velmora
