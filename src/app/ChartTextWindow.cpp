@@ -14,6 +14,8 @@
 #include "engine/text/SafeFile.h"
 #include "engine/text/TextUtil.h"
 #include "engine/text/ui/FileErrorBox.h"
+#include "platform/Printer.h"
+#include "reports/PrintReport.h"
 #include "settings/Options.h"
 #include "textwin/ChartSections.h"
 #include "textwin/ExportName.h"
@@ -167,10 +169,7 @@ CommandState ChartTextWindow::StateOf(int id) const {
             kind_ == ChartWindowKind::Chart ? CommandState::Enabled : CommandState::Grayed;
         // Commands whose windows and printouts this program does not have yet stay grayed.
         switch (id) {
-            case cmd::kPrintChartAndAspects:
-            case cmd::kPrintAnalysis:
             case cmd::kPrintGraphic:
-            case cmd::kPrintAll:
             case cmd::kTransits:
             case cmd::kCompareToDay:
             case cmd::kPrevisions2:
@@ -184,7 +183,7 @@ CommandState ChartTextWindow::StateOf(int id) const {
                 return state;
         }
     }
-    if (id == cmd::kExportFile) return CommandState::Enabled;
+    if (id == cmd::kExportFile || id == cmd::kPrintWindow) return CommandState::Enabled;
     if (id == cmd::kMidPoints || id == cmd::kSecondChart || id == cmd::kPrevisions ||
         id == cmd::kSideBySide || id == cmd::kTransitsLineGraph)
         return CommandState::Grayed;
@@ -202,6 +201,15 @@ void ChartTextWindow::Command(int id) {
             return;
         case cmd::kExportFile:
             ExportText();
+            return;
+        case cmd::kPrintWindow:
+            if (Printer* printer = host_.printer())
+                PrintText(host_.options().textFont, PageMargins(host_.options()), *printer);
+            return;
+        case cmd::kPrintChartAndAspects:
+        case cmd::kPrintAnalysis:
+        case cmd::kPrintAll:
+            PrintReports(id);
             return;
         case cmd::kShowChart:
             host_.sections().ChartListing(record_, host_.options(), model());
@@ -229,6 +237,25 @@ void ChartTextWindow::Command(int id) {
             TextWindow::Command(id);
             return;
     }
+}
+
+void ChartTextWindow::PrintReports(int id) {
+    const Options& options = host_.options();
+    PrintReport report(record_, options, host_.countryNames());
+    report.Header();
+    if (id != cmd::kPrintAnalysis) {
+        report.ChartListing();
+        report.Aspects();
+    }
+    if (id != cmd::kPrintChartAndAspects) report.Interpretation();
+    if (Printer* printer = host_.printer()) {
+        // Reports print with the main window as their parent.
+        PrinterService service(*printer, window());
+        report.Print(&service);
+    }
+    // All ends with the wheel of the chart, printed by its own window.
+    if (id == cmd::kPrintAll && StateOf(cmd::kPrintGraphic) == CommandState::Enabled)
+        Command(cmd::kPrintGraphic);
 }
 
 void ChartTextWindow::closeEvent(QCloseEvent* event) {

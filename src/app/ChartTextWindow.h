@@ -47,6 +47,8 @@ protected:
 private:
     void BuildView();
     void Repaint();
+    // Builds and prints the reports of the print command: chart and aspects, analysis, or all.
+    void PrintReports(int id);
 
     ChartWindowKind kind_{ChartWindowKind::Chart};
     ChartRecord record_;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "app/ChartWindowKind.h"
 
@@ -13,6 +15,7 @@ struct ChartRecord;
 struct Options;
 class ChartFile;
 class ChartSections;
+class Printer;
 
 // What a chart window needs from the program: the current settings, the chart file, the
 // chart dialog, the computation, the report builder, and the frame to open further windows in.
@@ -33,6 +36,10 @@ public:
     // The save-file dialog of the text export; nothing when cancelled.
     virtual std::optional<QString> ChooseExportFile(const QString& proposed,
                                                     const QString& extension, QWidget* parent) = 0;
+    // The program's printer object; without one, print commands print nothing.
+    virtual Printer* printer() { return nullptr; }
+    // The country names of printed report headers; empty when there are none.
+    virtual std::function<std::string(int countryCode)> countryNames() { return {}; }
 };
 
 }  // namespace velmora

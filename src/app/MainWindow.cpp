@@ -27,6 +27,7 @@
 #include "engine/text/ui/FileErrorBox.h"
 #include "places/AutoTimeShift.h"
 #include "places/CountryTable.h"
+#include "platform/Printer.h"
 #include "settings/OptionsFile.h"
 
 namespace velmora {
@@ -42,7 +43,10 @@ constexpr std::size_t kChartFileExtensionLength = 4;  // ".40e"
 }  // namespace
 
 MainWindow::MainWindow(AppServices services, QWidget* parent)
-    : QMainWindow(parent), services_(std::move(services)), mdiArea_(new QMdiArea(this)) {
+    : QMainWindow(parent),
+      services_(std::move(services)),
+      printer_(std::make_unique<Printer>()),
+      mdiArea_(new QMdiArea(this)) {
     setObjectName(QStringLiteral("VelmoMainWindow"));
     setWindowTitle(QStringLiteral("Velmora Windows 3.4"));
     setCentralWidget(mdiArea_);
@@ -226,6 +230,9 @@ void MainWindow::HandleHere(int id) {
         case cmd::kFont:
             ChooseFont();
             break;
+        case cmd::kPrinterSetup:
+            printer_->Setup(this);
+            break;
         case cmd::kOptionsOpen:
         case cmd::kOptionsSave:
         case cmd::kOptionsSaveAs:
@@ -297,6 +304,10 @@ ChartDialogServices MainWindow::DialogServices() const {
         };
     }
     return services;
+}
+
+std::function<std::string(int countryCode)> MainWindow::countryNames() {
+    return DialogServices().countryName;
 }
 
 bool MainWindow::EditChart(ChartRecord& record, QWidget* parent) {

@@ -18,6 +18,7 @@ namespace velmora {
 class ChartFile;
 class ChartTextWindow;
 class CommandTarget;
+class Printer;
 
 // The frame window of the program: the main menu built from the command table, the chart
 // windows in a multiple-document area, the current settings and the chart file. A command
@@ -52,6 +53,8 @@ public:
     void OpenChartWindow(ChartWindowKind kind, const ChartRecord& record, bool saved) override;
     std::optional<QString> ChooseExportFile(const QString& proposed, const QString& extension,
                                             QWidget* parent) override;
+    Printer* printer() override { return printer_.get(); }
+    std::function<std::string(int countryCode)> countryNames() override;
 
     // The commands of this window.
     void NewChart();
@@ -80,6 +83,7 @@ private:
     Options options_;
     int dateOrder_{kMonthFirst};
     std::unique_ptr<ChartFile> chartFile_;
+    std::unique_ptr<Printer> printer_;
     QMdiArea* mdiArea_{nullptr};
     QMenu* windowMenu_{nullptr};
     std::map<int, QAction*> actions_;

@@ -18,8 +18,8 @@ class GraphPrintout : public Printout {
 public:
     // The graph and the options must outlive the printout; paperRatio is width / height of
     // the paper x 100.
-    GraphPrintout(std::string title, const ChartGraph& graph, bool proportional,
-                  int16_t paperRatio, const Options& options);
+    GraphPrintout(std::string title, const ChartGraph& graph, bool proportional, int16_t paperRatio,
+                  const Options& options);
 
     void DrawPage(int page) override;
 

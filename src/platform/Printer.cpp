@@ -221,8 +221,7 @@ private:
 }  // namespace
 
 Printer::Printer(PrinterDialogs dialogs)
-    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
-      dialogs_(std::move(dialogs)) {
+    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)), dialogs_(std::move(dialogs)) {
     // The page is the area the printer reaches; the program's own margins lie inside it.
     printer_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }

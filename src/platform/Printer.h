@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "graphics/GraphPrintMapping.h"
 #include "textwin/Printout.h"
@@ -56,6 +57,7 @@ public:
     PrinterPaper Paper() const;
 
     QPrinter& qprinter() { return *printer_; }
+    void SetDialogs(PrinterDialogs dialogs) { dialogs_ = std::move(dialogs); }
 
 private:
     std::unique_ptr<QPrinter> printer_;

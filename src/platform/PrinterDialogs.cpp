@@ -51,8 +51,7 @@ bool Setup(QPrinter& printer, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("PRINTSETUP"));
     dialog.setWindowTitle(QStringLiteral("Printer setup"));
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile |
-                      QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -17,8 +17,9 @@ constexpr int kFooterTabInterval = 8;  // device units
 
 TabStops LineTabs(const ReportPrintout::PageLine& line, int averageWidth, int origin) {
     const int count = std::clamp(line.tabCount, 0, kPrintTabStops);
-    return ListedTabStops(std::span<const int>(line.tabStops.data(), static_cast<std::size_t>(count)),
-                          averageWidth, origin);
+    return ListedTabStops(
+        std::span<const int>(line.tabStops.data(), static_cast<std::size_t>(count)), averageWidth,
+        origin);
 }
 
 }  // namespace
@@ -35,8 +36,8 @@ ReportPrintout::ReportPrintout(std::string title, const std::vector<PrintLine>& 
 
 void ReportPrintout::SetDevice(PrintDevice& device) {
     Printout::SetDevice(device);
-    margins_ = DeviceMargins(PageMargins(options_), device.PixelsPerInchX(),
-                             device.PixelsPerInchY());
+    margins_ =
+        DeviceMargins(PageMargins(options_), device.PixelsPerInchX(), device.PixelsPerInchY());
     printFont_ = PrintFont(options_.textFont, device.PixelsPerInchY());
     device.SelectFont(printFont_);
     lineHeight_ = std::max(1, device.Measurer().LineHeight());
@@ -62,7 +63,8 @@ PageCount ReportPrintout::CountPages() {
             pageLines_.push_back(std::move(line));
             continue;
         }
-        for (int k = 0; k < line.tabCount; ++k) line.tabStops[k] = source.tabStops[k] * averageWidth_;
+        for (int k = 0; k < line.tabCount; ++k)
+            line.tabStops[k] = source.tabStops[k] * averageWidth_;
         const std::string text = source.text->substr(0, kMaxLineLength);
         const TabStops tabs = LineTabs(line, averageWidth_, 0);
         std::size_t cursor = 0;

@@ -28,8 +28,7 @@ public:
     static constexpr std::size_t kMaxLineLength = 2000;
 
     // The lines and the options must outlive the printout.
-    ReportPrintout(std::string title, const std::vector<PrintLine>& lines,
-                   const Options& options);
+    ReportPrintout(std::string title, const std::vector<PrintLine>& lines, const Options& options);
 
     void SetDevice(PrintDevice& device) override;
     PageCount CountPages() override;

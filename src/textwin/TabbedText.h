@@ -15,7 +15,6 @@ TabStops ListedTabStops(std::span<const int> stops, int averageWidth, int origin
 
 // Writes a line with its tabs expanded, in the device's current font: the text starts at x,
 // the tab stops count from their own origin.
-void DrawTabbedText(PrintDevice& device, int x, int y, std::string_view text,
-                    const TabStops& tabs);
+void DrawTabbedText(PrintDevice& device, int x, int y, std::string_view text, const TabStops& tabs);
 
 }  // namespace velmora

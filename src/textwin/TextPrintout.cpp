@@ -63,9 +63,7 @@ PageCount TextPrintout::CountPages() {
     return {pages, pages > 1};
 }
 
-bool TextPrintout::MorePages() const {
-    return lastLine_ < static_cast<int>(pageLines_.size()) - 1;
-}
+bool TextPrintout::MorePages() const { return lastLine_ < static_cast<int>(pageLines_.size()) - 1; }
 
 void TextPrintout::DrawPage(int page) {
     if (device_ == nullptr || page < 1) return;

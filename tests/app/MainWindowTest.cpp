@@ -143,8 +143,8 @@ TEST_F(MainWindowTest, FirstStartWritesTheDefaultsAndOpensTheChartFile) {
     EXPECT_FALSE(window_->action(cmd::kSave)->isEnabled());
     EXPECT_FALSE(window_->action(cmd::kNext)->isEnabled());
     // Commands whose windows and dialogs this program does not have yet stay grayed.
-    for (int id : {cmd::kLocalities, cmd::kPrinterSetup, cmd::kDaisyWheel, cmd::kMidPoints,
-                   cmd::kClock, cmd::kOrbs})
+    EXPECT_TRUE(window_->action(cmd::kPrinterSetup)->isEnabled());
+    for (int id : {cmd::kLocalities, cmd::kDaisyWheel, cmd::kMidPoints, cmd::kClock, cmd::kOrbs})
         EXPECT_FALSE(window_->action(id)->isEnabled()) << id;
 }
 

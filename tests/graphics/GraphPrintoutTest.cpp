@@ -33,9 +33,9 @@ TEST(GraphPrintoutTest, TitleThenTheGraphFromTheTopLeftMarginOnOnePage) {
     EXPECT_FALSE(count.showDialog);
     printout.DrawPage(1);
     EXPECT_FALSE(printout.MorePages());
-    EXPECT_EQ(device.Lines(), (std::vector<std::string>{"SelectFont -30 \"\"",
-                                                         "TextOut 240 240 \"Wheel\"",
-                                                         "DeselectFont"}));
+    EXPECT_EQ(device.Lines(),
+              (std::vector<std::string>{"SelectFont -30 \"\"", "TextOut 240 240 \"Wheel\"",
+                                        "DeselectFont"}));
     // Letter paper on square pixels: the ratio is near 1, so the square keeps the width
     // (2400 - 480) / 10 = 192 on both axes.
     EXPECT_EQ(printout.Mapping(), (DeviceMapping{240, 240, 192, 192}));

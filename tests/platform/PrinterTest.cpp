@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/ChartEngine.h"
 #include "graphics/GraphPrintMapping.h"
+#include "platform/PrintGraph.h"
 #include "platform/Printer.h"
 #include "textwin/TextPrintout.h"
 
@@ -94,7 +96,8 @@ int PdfPages(const QString& path) {
 
 QString PdfText(const QString& path) {
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), path, QStringLiteral("-")});
     process.waitForFinished(20000);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
@@ -155,10 +158,10 @@ TEST_F(PrinterTest, ChosenRangeCancelAndAbort) {
     {
         TextPrintout printout("Window", lines, Font(), {50, 50, 50, 50});
         answers_.range = PageRange{2, 2};
-        ASSERT_EQ(PdfPrinter(Pdf("second.pdf"))->Print(printout, nullptr),
-                  PrintOutcome::kPrinted);
+        ASSERT_EQ(PdfPrinter(Pdf("second.pdf"))->Print(printout, nullptr), PrintOutcome::kPrinted);
         EXPECT_EQ(PdfPages(Pdf("second.pdf")), 1);
-        EXPECT_FALSE(PdfText(Pdf("second.pdf")).contains(QRegularExpression(QStringLiteral("\\b1\\b"))));
+        EXPECT_FALSE(
+            PdfText(Pdf("second.pdf")).contains(QRegularExpression(QStringLiteral("\\b1\\b"))));
     }
     {
         TextPrintout printout("Window", lines, Font(), {50, 50, 50, 50});
@@ -171,8 +174,7 @@ TEST_F(PrinterTest, ChosenRangeCancelAndAbort) {
         TextPrintout printout("Window", lines, Font(), {50, 50, 50, 50});
         answers_.range = PageRange{};
         answers_.cancelAtPage = 2;
-        EXPECT_EQ(PdfPrinter(Pdf("aborted.pdf"))->Print(printout, nullptr),
-                  PrintOutcome::kAborted);
+        EXPECT_EQ(PdfPrinter(Pdf("aborted.pdf"))->Print(printout, nullptr), PrintOutcome::kAborted);
     }
     EXPECT_TRUE(answers_.errors.empty());
 }
@@ -189,6 +191,22 @@ TEST_F(PrinterTest, FailuresAreReportedInThePrintersOwnWords) {
     EXPECT_EQ(answers_.errors[1],
               QStringLiteral(
                   "No printer is chosen. Choose a printer or a PDF file under Printer setup."));
+}
+
+TEST_F(PrinterTest, AGraphPrintsOnOnePageAtOnce) {
+    ChartRecord record;
+    record.birthTime = DateTimeBlock{2000, 1, 1, 12, 0, 0};
+    ComputeChart(record);
+    Options options;
+    SetDefaults(options, "/tmp");
+    const ChartGraph wheel(record, options);
+    auto printer = PdfPrinter(Pdf("wheel.pdf"));
+    EXPECT_EQ(PrintGraph(*printer, "Millennium", wheel, true, options, nullptr),
+              PrintOutcome::kPrinted);
+    EXPECT_TRUE(answers_.dialogPageCounts.empty());
+    EXPECT_EQ(answers_.pagesShown, (std::vector<int>{1}));
+    EXPECT_EQ(PdfPages(Pdf("wheel.pdf")), 1);
+    EXPECT_TRUE(PdfText(Pdf("wheel.pdf")).contains(QStringLiteral("Millennium")));
 }
 
 }  // namespace

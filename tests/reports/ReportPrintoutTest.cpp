@@ -33,8 +33,8 @@ TEST(ReportPrintoutTest, HeaderAndFooterEachTakeTwoLinesOfThePage) {
         const char* footer;
         int linesPerPage;
     };
-    for (const Case& c : {Case{0, "", 135}, Case{1, "", 133}, Case{0, "f", 133},
-                          Case{1, "f", 131}}) {
+    for (const Case& c :
+         {Case{0, "", 135}, Case{1, "", 133}, Case{0, "f", 133}, Case{1, "f", 131}}) {
         const Options options = PageOptions(c.printHeader, c.footer);
         const std::vector<PrintLine> lines;
         ReportPrintout printout("Durand", lines, options);

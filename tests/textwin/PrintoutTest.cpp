@@ -177,7 +177,7 @@ TEST(TextPrintoutTest, ExactlyFullPagesReportOneMoreAndStopAfterTheLastFilled) {
     job.range = PageRange{1, 3};  // the user keeps the whole range offered
     EXPECT_EQ(RunPrintout(f.printout, job), PrintOutcome::kPrinted);
     EXPECT_EQ(job.events, (std::vector<std::string>{"dialog 3", "begin", "page 1", "newpage",
-                                                     "page 2", "end"}));
+                                                    "page 2", "end"}));
     // Page 2 starts with line 135 at the top margin, one line height apart.
     const auto texts = device.Texts();
     ASSERT_EQ(texts.size(), 270u);
@@ -233,7 +233,7 @@ TEST(RunPrintoutTest, RangeCancelAbortAndFailure) {
         job.range = PageRange{2, 3};
         EXPECT_EQ(RunPrintout(f.printout, job), PrintOutcome::kPrinted);
         EXPECT_EQ(job.events, (std::vector<std::string>{"dialog 4", "begin", "page 2", "newpage",
-                                                         "page 3", "end"}));
+                                                        "page 3", "end"}));
     }
     {
         FakeJob job(device);
