@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QMessageBox>
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "AppFixture.h"
+#include "QtTestEnvironment.h"
 #include "app/ChartTextWindow.h"
 #include "app/CommandIds.h"
 #include "platform/Printer.h"
@@ -48,7 +50,8 @@ protected:
         printer.qprinter().setOutputFormat(QPrinter::PdfFormat);
         printer.qprinter().setOutputFileName(Pdf());
         printer.qprinter().setPageSize(QPageSize(QPageSize::A4));
-        PrinterDialogs dialogs;
+        // The real abort dialog shows while pages go out.
+        PrinterDialogs dialogs = WidgetPrinterDialogs();
         dialogs.chooseRange = [this](QPrinter&, int pageCount, QWidget*) {
             dialogPageCounts_.push_back(pageCount);
             return PageRange{1, pageCount};
@@ -127,6 +130,23 @@ TEST_F(PrintCommandTest, AllPrintsTheChartTheAspectsAndTheAnalysisAsOneReport) {
     EXPECT_GT(checked, 40);
     EXPECT_TRUE(text.contains(QStringLiteral("USA")));
     EXPECT_TRUE(text.contains(QStringLiteral("Total of positive aspects")));
+}
+
+TEST_F(PrintCommandTest, APrinterWithoutTargetSaysSoAndTheProgramGoesOn) {
+    StartWindow();
+    ASSERT_NE(NewChartByKeys("Smith", "Ann", "12/25/1980", "9.05"), nullptr);
+    window_->printer()->qprinter().setOutputFormat(QPrinter::PdfFormat);
+    window_->printer()->qprinter().setOutputFileName(QString());
+    QString message;
+    ModalScript script({{"PrintError", [&](QWidget* box) {
+                             message = BoxText(box);
+                             ClickBoxButton(box, QMessageBox::Ok);
+                         }}});
+    window_->Dispatch(cmd::kPrintChartAndAspects);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(message, QStringLiteral("No printer is chosen. Choose a printer or a PDF file "
+                                      "under Printer setup."));
+    EXPECT_EQ(ChildCount(), 1);
 }
 
 TEST_F(PrintCommandTest, PrinterSetupRunsThePrintersDialog) {
