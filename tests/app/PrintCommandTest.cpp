@@ -132,6 +132,21 @@ TEST_F(PrintCommandTest, AllPrintsTheChartTheAspectsAndTheAnalysisAsOneReport) {
     EXPECT_TRUE(text.contains(QStringLiteral("Total of positive aspects")));
 }
 
+TEST_F(PrintCommandTest, AnalysisPrintsTheHeaderAndTheInterpretationOnly) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMORA_DATA_DIR "/analyse.ENG"),
+                            dir_.filePath(QStringLiteral("analyse.ENG"))));
+    StartWindow();
+    ASSERT_NE(NewChartByKeys("Smith", "Ann", "12/25/1980", "9.05"), nullptr);
+    UsePdfPrinter();
+    window_->Dispatch(cmd::kPrintAnalysis);
+    const QString text = PdfText(Pdf());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Smith 1 SEATTLE 0 USA Thursday 12/25/1980 ")))
+        << text.left(200).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("How to read this analysis")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Chart of Smith Ann")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Aspects of Smith Ann")));
+}
+
 TEST_F(PrintCommandTest, APrinterWithoutTargetSaysSoAndTheProgramGoesOn) {
     StartWindow();
     ASSERT_NE(NewChartByKeys("Smith", "Ann", "12/25/1980", "9.05"), nullptr);
