@@ -15,11 +15,17 @@
 #include "engine/text/SafeFile.h"
 #include "engine/text/TextUtil.h"
 #include "engine/text/ui/FileErrorBox.h"
+#include "graphics/GraphPrintout.h"
 #include "graphics/ui/GraphCommands.h"
 #include "graphics/ui/GraphicWindowHost.h"
+#include "graphics/ui/WheelWindow.h"
+#include "platform/Printer.h"
+#include "reports/PrintReport.h"
+#include "reports/ReportPrintout.h"
 #include "settings/Options.h"
 #include "textwin/ChartSections.h"
 #include "textwin/ExportName.h"
+#include "textwin/PrintoutSequence.h"
 
 namespace velmora {
 
@@ -171,20 +177,9 @@ void ChartTextWindow::ExportText() {
 
 CommandState ChartTextWindow::StateOf(int id) const {
     if (IsChartCommandOfChartKindOnly(id)) {
-        const CommandState state =
-            kind_ == ChartWindowKind::Chart ? CommandState::Enabled : CommandState::Grayed;
-        // Commands whose windows and printouts this program does not have yet stay grayed.
-        switch (id) {
-            case cmd::kPrintChartAndAspects:
-            case cmd::kPrintAnalysis:
-            case cmd::kPrintGraphic:
-            case cmd::kPrintAll:
-                return CommandState::Grayed;
-            default:
-                return state;
-        }
+        return kind_ == ChartWindowKind::Chart ? CommandState::Enabled : CommandState::Grayed;
     }
-    if (id == cmd::kExportFile) return CommandState::Enabled;
+    if (id == cmd::kExportFile || id == cmd::kPrintWindow) return CommandState::Enabled;
     if (id == cmd::kClock || id == cmd::kLineGraph) return CommandState::Enabled;
     if (id == cmd::kMidPoints || id == cmd::kSecondChart || id == cmd::kPrevisions ||
         id == cmd::kSideBySide || id == cmd::kTransitsLineGraph)
@@ -203,6 +198,15 @@ void ChartTextWindow::Command(int id) {
             return;
         case cmd::kExportFile:
             ExportText();
+            return;
+        case cmd::kPrintWindow:
+            if (Printer* printer = host_.printer())
+                PrintText(host_.options().textFont, PageMargins(host_.options()), *printer);
+            return;
+        case cmd::kPrintChartAndAspects:
+        case cmd::kPrintAnalysis:
+        case cmd::kPrintAll:
+            PrintReports(id);
             return;
         case cmd::kShowChart:
             host_.sections().ChartListing(record_, host_.options(), model());
@@ -235,12 +239,19 @@ void ChartTextWindow::Command(int id) {
         case cmd::kProgression:
             RunSecondChartCommand(
                 id, record_, host_.options().dateOrder == 1 ? kDayFirst : kMonthFirst,
-                [this]() -> ChartFile& { return host_.chartFile(); },
-                host_.secondChartServices(), this);
+                [this]() -> ChartFile& { return host_.chartFile(); }, host_.secondChartServices(),
+                this);
             return;
         case cmd::kDaisyWheel:
             if (GraphicWindowHost* graphics = GraphicsOf(host_))
                 OpenWheelWindow(*graphics, record_);
+            return;
+        case cmd::kPrintGraphic:
+            // The wheel is printed by a wheel window of its own, which stays open.
+            if (GraphicWindowHost* graphics = GraphicsOf(host_)) {
+                if (WheelWindow* wheel = OpenWheelWindow(*graphics, record_))
+                    wheel->Command(cmd::kPrintWindow);
+            }
             return;
         case cmd::kClock:
             if (GraphicWindowHost* graphics = GraphicsOf(host_))
@@ -254,6 +265,46 @@ void ChartTextWindow::Command(int id) {
             TextWindow::Command(id);
             return;
     }
+}
+
+void ChartTextWindow::PrintReports(int id) {
+    const Options& options = host_.options();
+    PrintReport report(record_, options, host_.countryNames());
+    report.Header();
+    if (id != cmd::kPrintAnalysis) {
+        report.ChartListing();
+        report.Aspects();
+    }
+    if (id != cmd::kPrintChartAndAspects) report.Interpretation();
+    if (id == cmd::kPrintAll) {
+        PrintReportAndWheel(report);
+        return;
+    }
+    if (Printer* printer = host_.printer()) {
+        // Reports print with the main window as their parent.
+        PrinterService service(*printer, window());
+        report.Print(&service);
+    }
+}
+
+void ChartTextWindow::PrintReportAndWheel(const PrintReport& report) {
+    // All ends with the wheel of the chart, shown in a wheel window of its own. The report and
+    // the wheel go out as one document: printed to a file, a second print run would replace
+    // the report with the wheel.
+    GraphicWindowHost* graphics = GraphicsOf(host_);
+    WheelWindow* wheel = graphics == nullptr ? nullptr : OpenWheelWindow(*graphics, record_);
+    Printer* printer = host_.printer();
+    if (printer == nullptr) return;
+    const Options& options = host_.options();
+    ReportPrintout reportPages(FieldText(record_.name), report.lines(), options);
+    if (wheel == nullptr) {
+        printer->Print(reportPages, window());
+        return;
+    }
+    GraphPrintout wheelPage(Utf8ToCp1252(wheel->windowTitle().toStdString()), wheel->graph(),
+                            wheel->Proportional(), PaperRatio(printer->Paper()), options);
+    PrintoutSequence all({&reportPages, &wheelPage});
+    printer->Print(all, window());
 }
 
 void ChartTextWindow::closeEvent(QCloseEvent* event) {

@@ -7,6 +7,7 @@
 namespace velmora {
 
 class ChartWindowHost;
+class PrintReport;
 
 // A text window over its own copy of one chart: it shows the chart header and the section of
 // its kind, appends further sections on command, and saves, modifies and exports the chart.
@@ -47,6 +48,9 @@ protected:
 private:
     void BuildView();
     void Repaint();
+    // Builds and prints the reports of the print command: chart and aspects, analysis, or all.
+    void PrintReports(int id);
+    void PrintReportAndWheel(const PrintReport& report);
 
     ChartWindowKind kind_{ChartWindowKind::Chart};
     ChartRecord record_;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "app/ChartWindowKind.h"
 #include "app/SecondChartCommands.h"
@@ -14,6 +16,7 @@ struct ChartRecord;
 struct Options;
 class ChartFile;
 class ChartSections;
+class Printer;
 
 // What a chart window needs from the program: the current settings, the chart file, the
 // chart dialog, the computation, the report builder, and the frame to open further windows in.
@@ -36,6 +39,10 @@ public:
                                                     const QString& extension, QWidget* parent) = 0;
     // The clock, locality choice and receiver of the second-chart commands.
     virtual SecondChartServices secondChartServices() { return {}; }
+    // The program's printer object; without one, print commands print nothing.
+    virtual Printer* printer() { return nullptr; }
+    // The country names of printed report headers; empty when there are none.
+    virtual std::function<std::string(int countryCode)> countryNames() { return {}; }
 };
 
 }  // namespace velmora

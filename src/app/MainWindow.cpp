@@ -32,6 +32,7 @@
 #include "places/CountryTable.h"
 #include "places/ui/LocalitiesBrowser.h"
 #include "settings/HelpPages.h"
+#include "platform/Printer.h"
 #include "settings/OptionsFile.h"
 #include "settings/ui/OptionsDialogs.h"
 
@@ -48,7 +49,10 @@ constexpr std::size_t kChartFileExtensionLength = 4;  // ".40e"
 }  // namespace
 
 MainWindow::MainWindow(AppServices services, QWidget* parent)
-    : QMainWindow(parent), services_(std::move(services)), mdiArea_(new QMdiArea(this)) {
+    : QMainWindow(parent),
+      services_(std::move(services)),
+      printer_(std::make_unique<Printer>()),
+      mdiArea_(new QMdiArea(this)) {
     setObjectName(QStringLiteral("VelmoMainWindow"));
     setWindowTitle(QStringLiteral("Velmora Windows 3.4"));
     setCentralWidget(mdiArea_);
@@ -236,6 +240,9 @@ void MainWindow::HandleHere(int id) {
         case cmd::kFont:
             ChooseFont();
             break;
+        case cmd::kPrinterSetup:
+            printer_->Setup(this);
+            break;
         case cmd::kOptionsOpen:
         case cmd::kOptionsSave:
         case cmd::kOptionsSaveAs:
@@ -325,6 +332,10 @@ LocalityChooser MainWindow::LocalityBrowserChooser() const {
     return [this](const std::string& text, ChartRecord& record, QWidget* owner) {
         return ChooseLocalityInBrowser(owner, FieldText(options_.dataDir), text, record);
     };
+}
+
+std::function<std::string(int countryCode)> MainWindow::countryNames() {
+    return DialogServices().countryName;
 }
 
 bool MainWindow::EditChart(ChartRecord& record, QWidget* parent) {

@@ -19,6 +19,7 @@ namespace velmora {
 class ChartFile;
 class ChartTextWindow;
 class CommandTarget;
+class Printer;
 
 // The frame window of the program: the main menu built from the command table, the chart
 // windows in a multiple-document area, the current settings and the chart file. A command
@@ -60,6 +61,9 @@ public:
     std::optional<QString> ChooseGraphicExportFile(const QString& proposed,
                                                    QWidget* parent) override;
 
+    Printer* printer() override { return printer_.get(); }
+    std::function<std::string(int countryCode)> countryNames() override;
+
     // The commands of this window.
     void NewChart();
     int LoadChart();  // the chosen index position, -1 when cancelled
@@ -90,6 +94,7 @@ private:
     Options options_;
     int dateOrder_{kMonthFirst};
     std::unique_ptr<ChartFile> chartFile_;
+    std::unique_ptr<Printer> printer_;
     QMdiArea* mdiArea_{nullptr};
     QMenu* windowMenu_{nullptr};
     std::map<int, QAction*> actions_;

@@ -8,6 +8,7 @@
 #include "reports/InterpretationBuilder.h"
 #include "reports/LineSink.h"
 #include "reports/ReportFormat.h"
+#include "reports/ReportPrintout.h"
 #include "settings/Options.h"
 
 namespace velmora {
@@ -99,6 +100,12 @@ void PrintReport::Interpretation() {
     LineList lines;
     ComposeInterpretation(lines, record_, options_);
     for (const std::string& line : lines.lines()) AddTextLine(line, 0, kNoStops);
+}
+
+void PrintReport::Print(PrintService* printer) {
+    if (printer == nullptr) return;
+    ReportPrintout printout(FieldText(record_.name), lines_, options_);
+    printer->Print(printout);
 }
 
 }  // namespace velmora

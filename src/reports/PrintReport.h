@@ -14,6 +14,7 @@
 namespace velmora {
 
 struct Options;
+class PrintService;
 
 using TabStopArray = std::array<int16_t, kPrintTabStops>;
 
@@ -40,6 +41,9 @@ public:
     // The title, then the aspects of the chart through AspectLines.
     virtual void Aspects();
     virtual void Interpretation();
+    // Prints the lines as a report printout titled with the chart's name; without a printer
+    // nothing happens.
+    virtual void Print(PrintService* printer);
 
     const std::vector<PrintLine>& lines() const { return lines_; }
     const ChartRecord& record() const { return record_; }

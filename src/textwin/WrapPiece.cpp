@@ -1,12 +1,17 @@
 #include "textwin/WrapPiece.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
 
 int NextTabStop(int x, const TabStops& tabs) {
-    if (tabs.interval <= 0) return x;
     const int offset = x - tabs.origin;
+    for (int position : tabs.positions) {
+        if (position > offset) return tabs.origin + position;
+    }
+    if (tabs.interval <= 0) return x;
     const int steps = offset < 0 ? 0 : offset / tabs.interval + 1;
     return tabs.origin + steps * tabs.interval;
 }
@@ -15,8 +20,13 @@ int NextTabStop(int x, const TabStops& tabs) {
 
 std::vector<TabbedRun> TabbedRuns(const TextMeasurer& measurer, std::string_view text,
                                   const TabStops& tabs) {
+    return TabbedRuns(measurer, text, tabs, tabs.origin);
+}
+
+std::vector<TabbedRun> TabbedRuns(const TextMeasurer& measurer, std::string_view text,
+                                  const TabStops& tabs, int startX) {
     std::vector<TabbedRun> runs;
-    int x = tabs.origin;
+    int x = startX;
     std::size_t start = 0;
     while (true) {
         const std::size_t tab = text.find('\t', start);
@@ -65,9 +75,11 @@ std::optional<std::string> WrapPiece(const TextMeasurer& measurer, std::string_v
 
     // First guess from the width ratio, then steps of ten characters until the guess is too
     // wide; the whole rest is too wide, so this ends at the latest at its length.
-    std::size_t n =
-        restWidth > 0 ? static_cast<std::size_t>(static_cast<double>(length) * maxWidth / restWidth)
-                      : length;
+    // A width below zero (margins wider than the page) guesses nothing and ends up cutting
+    // single characters.
+    std::size_t n = restWidth > 0 ? static_cast<std::size_t>(std::max(
+                                        0.0, static_cast<double>(length) * maxWidth / restWidth))
+                                  : length;
     do {
         n = std::min(n + 10, length);
     } while (widthOf(n) <= maxWidth && n < length);

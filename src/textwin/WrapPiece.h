@@ -4,17 +4,24 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "textwin/TextMeasurer.h"
 
 namespace velmora {
 
-// Uniform tab stops: a tab moves to the next multiple of `interval` device units counted from
-// `origin`, a tab that sits exactly on a stop to the one after it.
+// Tab stops in device units. A tab moves to the first listed stop beyond the current position
+// (positions counted from `origin`); without listed stops, or past the last one, it moves to
+// the next multiple of `interval` counted from `origin`. A tab that sits exactly on a stop
+// goes on to the one after it; with an interval of 0 or less a tab does not move.
 struct TabStops {
+    TabStops(int interval = 0, int origin = 0, std::vector<int> positions = {})
+        : interval(interval), origin(origin), positions(std::move(positions)) {}
+
     int interval{0};
     int origin{0};
+    std::vector<int> positions;  // listed stops from the origin, increasing
 };
 
 // Width of a text drawn from the tab origin with its tabs expanded.
@@ -27,6 +34,10 @@ struct TabbedRun {
 };
 std::vector<TabbedRun> TabbedRuns(const TextMeasurer& measurer, std::string_view text,
                                   const TabStops& tabs);
+// The same for a text that starts at `startX`, which need not be the tab origin (a printed
+// text window starts at the margin while its tabs count from the page edge).
+std::vector<TabbedRun> TabbedRuns(const TextMeasurer& measurer, std::string_view text,
+                                  const TabStops& tabs, int startX);
 
 // The characters at which a line may be broken: the control characters (tab included) and
 // the space.

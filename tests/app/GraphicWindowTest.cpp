@@ -19,9 +19,9 @@
 
 #include "AppFixture.h"
 #include "QtTestEnvironment.h"
-#include "app/HelpViewer.h"
 #include "app/ChartTextWindow.h"
 #include "app/CommandIds.h"
+#include "app/HelpViewer.h"
 #include "engine/ChartEngine.h"
 #include "graphics/ui/ClockWindow.h"
 #include "graphics/ui/LineGraphWindow.h"
@@ -110,11 +110,11 @@ TEST_F(GraphicWindowTest, F6OpensTheWheelOfTheChartAndGraysTheChartCommands) {
     EXPECT_EQ(wheel->graph().Record(), chart->record());
     EXPECT_GT(wheel->graph().Items().Size(), 100u);
 
-    const int grayed[] = {103, 104, 1112, 1113, 1114, 1115, 1401, 1402,  1405, 1408,
-                          401, 402, 405,  408,  501,  502,  503,  504,   505,  506,
-                          507, 508, 403,  409,  404,  410,  1111, 24326, 24328};
+    const int grayed[] = {103, 104, 1112, 1113, 1114, 1115, 1401,  1402, 1405, 1408,
+                          401, 402, 405,  408,  501,  502,  503,   504,  505,  506,
+                          507, 508, 403,  409,  404,  410,  24326, 24328};
     for (int id : grayed) EXPECT_FALSE(Enabled(id)) << id;
-    for (int id : {406, 407, 1092, 24321, 1091, 101, 102}) EXPECT_TRUE(Enabled(id)) << id;
+    for (int id : {406, 407, 1092, 24321, 1091, 1111, 101, 102}) EXPECT_TRUE(Enabled(id)) << id;
     // A grayed command's key does nothing: F6 in the wheel opens no second wheel.
     PressKey(Qt::Key_F6);
     EXPECT_EQ(ChildCount(), 2);

@@ -143,7 +143,8 @@ TEST_F(MainWindowTest, FirstStartWritesTheDefaultsAndOpensTheChartFile) {
     EXPECT_FALSE(window_->action(cmd::kSave)->isEnabled());
     EXPECT_FALSE(window_->action(cmd::kNext)->isEnabled());
     // Commands whose windows and dialogs this program does not have yet stay grayed.
-    for (int id : {cmd::kPrinterSetup, cmd::kDaisyWheel, cmd::kMidPoints})
+    EXPECT_TRUE(window_->action(cmd::kPrinterSetup)->isEnabled());
+    for (int id : {cmd::kDaisyWheel, cmd::kMidPoints})
         EXPECT_FALSE(window_->action(id)->isEnabled()) << id;
     // The clock and the line graph also run from the main window, on the current moment.
     EXPECT_TRUE(window_->action(cmd::kClock)->isEnabled());

@@ -11,6 +11,7 @@
 #include "engine/text/Cp1252.h"
 #include "engine/text/FixedText.h"
 #include "graphics/ui/GraphicWindowHost.h"
+#include "platform/PrintGraph.h"
 #include "settings/Options.h"
 #include "textwin/ExportName.h"
 
@@ -126,6 +127,13 @@ void GraphicWindow::ExportPicture() {
     box.exec();
 }
 
+void GraphicWindow::Print() {
+    Printer* printer = host_.printer();
+    if (printer == nullptr) return;
+    PrintGraph(*printer, Utf8ToCp1252(windowTitle().toStdString()), graph(), Proportional(),
+               host_.options(), window());
+}
+
 CommandState GraphicWindow::StateOf(int id) const {
     switch (id) {
         case cmd::kCopy:
@@ -135,8 +143,7 @@ CommandState GraphicWindow::StateOf(int id) const {
         case cmd::kExportFile:
             return CanExportToFile() ? CommandState::Enabled : CommandState::Grayed;
         case cmd::kPrintWindow:
-            // The graph printout is not connected to the window yet.
-            return CommandState::Grayed;
+            return CommandState::Enabled;
         default:
             return IsGrayedWhileActive(id) ? CommandState::Grayed : CommandState::NotHandled;
     }
@@ -154,6 +161,9 @@ void GraphicWindow::Command(int id) {
             return;
         case cmd::kHelp:
             ShowHelp(helpContext_);
+            return;
+        case cmd::kPrintWindow:
+            Print();
             return;
         default:
             return;

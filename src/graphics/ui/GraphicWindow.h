@@ -39,6 +39,8 @@ public:
     void CopyToClipboard();
     // Asks for a file name (proposed from the title) and writes the picture there.
     void ExportPicture();
+    // Prints the graph on one page at once, without the print dialog.
+    void Print();
     // Writes the picture as SVG, PNG or PDF according to the extension of the path; false
     // with the reason in *error when the extension is none of these or the file cannot be
     // written.

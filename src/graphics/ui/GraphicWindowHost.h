@@ -9,6 +9,7 @@ namespace velmora {
 
 struct Options;
 class GraphicWindow;
+class Printer;
 
 // What a graphic window needs from the program: the current settings, the frame to live in
 // and the picture export dialog.
@@ -24,6 +25,8 @@ public:
     // The save-file dialog of the picture export; nothing when cancelled.
     virtual std::optional<QString> ChooseGraphicExportFile(const QString& proposed,
                                                            QWidget* parent) = 0;
+    // The program's printer object; without one, printing prints nothing.
+    virtual Printer* printer() { return nullptr; }
 };
 
 }  // namespace velmora

@@ -9,6 +9,8 @@
 #include "app/CommandIds.h"
 #include "app/HelpViewer.h"
 #include "engine/text/Cp1252.h"
+#include "platform/Printer.h"
+#include "textwin/TextPrintout.h"
 #include "textwin/ui/QtTextMeasurer.h"
 #include "textwin/ui/SearchDialog.h"
 
@@ -104,6 +106,11 @@ void TextWindow::FindNext() {
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("TextNotFound"));
     box.exec();
+}
+
+void TextWindow::PrintText(const LogFont& font, const MarginRect& margins, Printer& printer) {
+    TextPrintout printout(Utf8ToCp1252(windowTitle().toStdString()), model_.lines(), font, margins);
+    printer.Print(printout, this);
 }
 
 CommandState TextWindow::StateOf(int id) const {

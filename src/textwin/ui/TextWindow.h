@@ -6,9 +6,13 @@
 #include <string_view>
 
 #include "app/CommandTarget.h"
+#include "settings/Options.h"
+#include "textwin/PageMargins.h"
 #include "textwin/TextWindowModel.h"
 
 namespace velmora {
+
+class Printer;
 
 // A child window that shows text lines: wraps them to its width (never narrower than 75
 // average characters), expands tabs to stops every 13 average characters, scrolls by lines,
@@ -37,6 +41,9 @@ public:
     int LinesPerPage() const;
     // Rebuilds the display lines when the width or the line count changed.
     void UpdateLayout();
+    // Prints the lines as the window holds them, in the font (the screen font's logical font)
+    // with the margins in hundredths of an inch, without header or footer.
+    void PrintText(const LogFont& font, const MarginRect& margins, Printer& printer);
 
     CommandState StateOf(int id) const override;
     void Command(int id) override;
