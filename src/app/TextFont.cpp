@@ -12,17 +12,7 @@ namespace velmora {
 
 QFont TextFontOf(const LogFont& font) {
     if (font == LogFont{}) return QApplication::font();
-    FontDescription description;
-    description.height = font.height;
-    description.width = font.width;
-    description.weight = font.weight;
-    description.italic = font.italic;
-    description.underline = font.underline;
-    description.strikeOut = font.strikeOut;
-    description.charSet = font.charSet;
-    description.pitchAndFamily = font.pitchAndFamily;
-    description.faceName = font.faceName;
-    return FontFromDescription(description);
+    return FontFromLogFont(font);
 }
 
 LogFont LogFontOf(const QFont& font) {

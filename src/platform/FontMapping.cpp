@@ -79,6 +79,20 @@ QFont FontFromDescription(const FontDescription& font) {
     return qfont;
 }
 
+QFont FontFromLogFont(const LogFont& font) {
+    FontDescription description;
+    description.height = font.height;
+    description.width = font.width;
+    description.weight = font.weight;
+    description.italic = font.italic;
+    description.underline = font.underline;
+    description.strikeOut = font.strikeOut;
+    description.charSet = font.charSet;
+    description.pitchAndFamily = font.pitchAndFamily;
+    description.faceName = font.faceName;
+    return FontFromDescription(description);
+}
+
 QString TextForFont(std::string_view text, const FontDescription& font) {
     if (!IsSymbolFont(font)) return QString::fromStdString(Cp1252ToUtf8(text));
     QString result;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "graphics/Canvas.h"
+#include "settings/Options.h"
 
 namespace velmora {
 
@@ -12,6 +13,9 @@ namespace velmora {
 // a family that carries the zodiac signs; a positive height is matched as the height of
 // the character cell, a negative one as the character height, in device pixels.
 QFont FontFromDescription(const FontDescription& font);
+
+// The same for the 50-byte font record of the options (the text font), field for field.
+QFont FontFromLogFont(const LogFont& font);
 
 // True when texts in this font are symbol codes rather than letters.
 bool IsSymbolFont(const FontDescription& font);

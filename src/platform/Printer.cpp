@@ -47,17 +47,7 @@ QFont DesktopFont() {
 // the desktop's size.
 QFont PrinterFont(const LogFont& font) {
     if (font == LogFont{}) return DesktopFont();
-    FontDescription description;
-    description.height = font.height;
-    description.width = font.width;
-    description.weight = font.weight;
-    description.italic = font.italic;
-    description.underline = font.underline;
-    description.strikeOut = font.strikeOut;
-    description.charSet = font.charSet;
-    description.pitchAndFamily = font.pitchAndFamily;
-    description.faceName = font.faceName;
-    QFont qfont = FontFromDescription(description);
+    QFont qfont = FontFromLogFont(font);
     if (font.height == 0) qfont.setPointSizeF(DesktopFont().pointSizeF());
     return qfont;
 }
