@@ -8,12 +8,11 @@
 
 namespace velmora {
 
-std::optional<DateTimeBlock> ProgressedMoment(const ChartRecord& natal,
-                                              const DateTimeBlock& chosen,
+std::optional<DateTimeBlock> ProgressedMoment(const ChartRecord& natal, const DateTimeBlock& chosen,
                                               double chosenTimeShift) {
     // Minutes of universal time; the local counts are exact integers, the shifts add fractions.
-    const double birthUt = static_cast<double>(MinutesOf(natal.birthTime)) +
-                           HourMinToDecimal(natal.timeShift) * 60.0;
+    const double birthUt =
+        static_cast<double>(MinutesOf(natal.birthTime)) + HourMinToDecimal(natal.timeShift) * 60.0;
     const double chosenShift = HourMinToDecimal(chosenTimeShift) * 60.0;
     const double chosenUt = static_cast<double>(MinutesOf(chosen)) + chosenShift;
     const double progressedLocal =

@@ -15,8 +15,7 @@ constexpr double kProgressionYearDays = 365.2422;
 // time shifts. The progressed moment is given to the nearest minute in the local time of
 // `chosenTimeShift` (h.mm), the time shift of the chart it goes into; nothing for damaged
 // data or a year outside 1..32767.
-std::optional<DateTimeBlock> ProgressedMoment(const ChartRecord& natal,
-                                              const DateTimeBlock& chosen,
+std::optional<DateTimeBlock> ProgressedMoment(const ChartRecord& natal, const DateTimeBlock& chosen,
                                               double chosenTimeShift);
 
 }  // namespace velmora

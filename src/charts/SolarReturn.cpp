@@ -55,8 +55,8 @@ std::optional<DateTimeBlock> SolarReturnMoment(const ChartRecord& natal, int age
     DateTimeBlock birthday;
     birthday.year = static_cast<int16_t>(year);
     birthday.month = static_cast<int16_t>(std::clamp<int>(birth.month, 1, 12));
-    birthday.day = static_cast<int16_t>(
-        std::clamp<int>(birth.day, 1, MonthLength(year, birthday.month)));
+    birthday.day =
+        static_cast<int16_t>(std::clamp<int>(birth.day, 1, MonthLength(year, birthday.month)));
     birthday.hour = static_cast<int16_t>(std::clamp<int>(birth.hour, 0, 23));
     birthday.minute = static_cast<int16_t>(std::clamp<int>(birth.minute, 0, 59));
     const int64_t centre = MinutesOf(birthday);

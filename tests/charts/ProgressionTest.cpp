@@ -1,8 +1,8 @@
-#include "charts/Progression.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
+
+#include "charts/Progression.h"
 
 namespace velmora {
 namespace {
@@ -19,15 +19,35 @@ TEST(ProgressionTest, OneDayAfterBirthForEachTropicalYearOfLife) {
         DateTimeBlock progressed;
     };
     const Case cases[] = {
-        {"44 years on", {1950, 3, 21, 6, 15, 0}, 8.00, {1994, 7, 4, 12, 0, 0}, 8.00,
+        {"44 years on",
+         {1950, 3, 21, 6, 15, 0},
+         8.00,
+         {1994, 7, 4, 12, 0, 0},
+         8.00,
          {1950, 5, 4, 13, 11, 0}},
-        {"into the next month and a half minute rounded up", {1990, 6, 15, 14, 30, 0}, 7.00,
-         {2020, 6, 15, 14, 30, 0}, 7.00, {1990, 7, 15, 14, 33, 0}},
-        {"across the year end, with another time shift", {2000, 12, 31, 23, 50, 0}, -1.00,
-         {2010, 6, 1, 0, 0, 0}, 5.30, {2001, 1, 10, 3, 16, 0}},
-        {"a date before birth goes back", {1950, 3, 21, 6, 15, 0}, 8.00, {1940, 1, 1, 0, 0, 0},
-         8.00, {1950, 3, 11, 1, 0, 0}},
-        {"the birth moment itself", {1950, 3, 21, 6, 15, 0}, 8.00, {1950, 3, 21, 6, 15, 0}, 8.00,
+        {"into the next month and a half minute rounded up",
+         {1990, 6, 15, 14, 30, 0},
+         7.00,
+         {2020, 6, 15, 14, 30, 0},
+         7.00,
+         {1990, 7, 15, 14, 33, 0}},
+        {"across the year end, with another time shift",
+         {2000, 12, 31, 23, 50, 0},
+         -1.00,
+         {2010, 6, 1, 0, 0, 0},
+         5.30,
+         {2001, 1, 10, 3, 16, 0}},
+        {"a date before birth goes back",
+         {1950, 3, 21, 6, 15, 0},
+         8.00,
+         {1940, 1, 1, 0, 0, 0},
+         8.00,
+         {1950, 3, 11, 1, 0, 0}},
+        {"the birth moment itself",
+         {1950, 3, 21, 6, 15, 0},
+         8.00,
+         {1950, 3, 21, 6, 15, 0},
+         8.00,
          {1950, 3, 21, 6, 15, 0}},
     };
     for (const Case& c : cases) {

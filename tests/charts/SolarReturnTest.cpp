@@ -1,5 +1,3 @@
-#include "charts/SolarReturn.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,6 +5,7 @@
 #include <limits>
 
 #include "charts/CivilMinutes.h"
+#include "charts/SolarReturn.h"
 #include "engine/ChartEngine.h"
 #include "engine/TimeScales.h"
 
@@ -62,8 +61,7 @@ TEST(SolarReturnTest, FindsTheSunsReturnInTheYearOfTheAge) {
         const double natalSun = ComputedSun(c.birth, c.birthShift);
         // Within a minute's motion of the Sun (about 0.0007 degrees), far inside the chart's
         // precision of one minute of arc.
-        EXPECT_LT(WrappedDistance(ComputedSun(*moment, c.returnShift), natalSun), 0.0005)
-            << c.name;
+        EXPECT_LT(WrappedDistance(ComputedSun(*moment, c.returnShift), natalSun), 0.0005) << c.name;
         // Independent check: the engine's mean Sun keeps a tropical year of 365.2422 days, so
         // the return lies near birth + age years of that length; the slowly turning perigee
         // shifts the true Sun by well under an hour over these ages, a wrong day by 1440
