@@ -17,8 +17,8 @@ constexpr int64_t kMinutesPerDay = 24 * 60;
 // The return falls within about a day and a half of the calendar birthday (leap-day cycle and
 // century rule); the search looks this many days either side.
 constexpr int kSearchDays = 5;
-// Two days apart the Sun has moved about two degrees; a larger jump between neighbouring
-// samples is the -180/+180 seam of the wrapped difference, not the return.
+// In a day the Sun moves about one degree; a larger jump between neighbouring samples is the
+// -180/+180 seam of the wrapped difference (the Sun opposite its natal place), not the return.
 constexpr double kLargestDailyStep = 10.0;
 
 // Signed distance of the Sun at that minute past the natal longitude, in [-180, 180); NaN
