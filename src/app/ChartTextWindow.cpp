@@ -7,6 +7,7 @@
 #include "app/ChartWindowHost.h"
 #include "app/CommandIds.h"
 #include "app/SecondChartCommands.h"
+#include "app/SecondChartWindows.h"
 #include "app/TextFont.h"
 #include "charts/ChartFile.h"
 #include "charts/ChartNaming.h"
@@ -237,10 +238,11 @@ void ChartTextWindow::Command(int id) {
         case cmd::kCompareToFile:
         case cmd::kSolarRevolution:
         case cmd::kProgression:
-            RunSecondChartCommand(
-                id, record_, host_.options().dateOrder == 1 ? kDayFirst : kMonthFirst,
-                [this]() -> ChartFile& { return host_.chartFile(); }, host_.secondChartServices(),
-                this);
+            if (const std::optional<SecondChartInput> input = RunSecondChartCommand(
+                    id, record_, host_.options().dateOrder == 1 ? kDayFirst : kMonthFirst,
+                    [this]() -> ChartFile& { return host_.chartFile(); },
+                    host_.secondChartServices(), this))
+                ShowSecondChart(*input, record_, host_, this);
             return;
         case cmd::kDaisyWheel:
             if (GraphicWindowHost* graphics = GraphicsOf(host_))

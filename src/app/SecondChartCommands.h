@@ -28,8 +28,7 @@ struct SecondChartInput {
 struct SecondChartServices {
     LocalClock clock;                // the present moment; empty means the system clock
     LocalityChooser chooseLocality;  // the locality fields' choice; empty leaves them plain
-    // Receives the input of every accepted command; what is computed from it is open, and
-    // without a receiver the command ends with its input gathered.
+    // Receives the input of every accepted command, before any window shows its result.
     std::function<void(const SecondChartInput&)> gathered;
 };
 

@@ -1,5 +1,9 @@
 #include "charts/SecondChart.h"
 
+#include <string>
+
+#include "engine/text/FixedText.h"
+
 namespace velmora {
 
 ChartRecord SecondChartAtNow(const ChartRecord& chart, const LocalClock& clock) {
@@ -39,6 +43,16 @@ SolarRevolutionInput DefaultSolarRevolution(const ChartRecord& chart, const Loca
     FillFromClock(now, clock);
     input.age = now.year - chart.birthTime.year;
     return input;
+}
+
+void NameSecondChart(ChartRecord& second, std::string_view label, const ChartRecord& chart) {
+    std::string whose = TrimRight(FieldText(chart.name));
+    const std::string firstName = TrimRight(FieldText(chart.firstName));
+    if (!whose.empty() && !firstName.empty()) whose += ' ';
+    whose += firstName;
+    SetFieldText(second.name, label);
+    // Cut first, then trimmed, so the title does not end in the blank before a cut word.
+    SetFieldText(second.firstName, TrimRight(LeftStr(whose, int(second.firstName.size()) - 1)));
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "engine/ChartRecord.h"
 #include "engine/text/TextUtil.h"
@@ -81,5 +82,10 @@ CompareFileInput DefaultCompareFile(const ChartRecord& chart);
 
 // The age proposed for a solar return: the clock's year minus the birth year.
 SolarRevolutionInput DefaultSolarRevolution(const ChartRecord& chart, const LocalClock& clock);
+
+// Names a second chart after what it is and whose it is: the name becomes the label
+// ("Transits") and the first name the chart's name and first name, cut to the field's 20
+// characters. The window title then reads "Transits Smith Ann".
+void NameSecondChart(ChartRecord& second, std::string_view label, const ChartRecord& chart);
 
 }  // namespace velmora

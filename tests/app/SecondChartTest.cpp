@@ -11,12 +11,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <limits>
 
 #include "AppFixture.h"
 #include "QtTestEnvironment.h"
 #include "app/ChartTextWindow.h"
 #include "app/CommandIds.h"
 #include "charts/ChartFile.h"
+#include "engine/ChartEngine.h"
 #include "engine/text/FixedText.h"
 
 namespace velmora::testing {
@@ -397,6 +399,170 @@ TEST_F(SecondChartTest, CancelEndsEveryCommandWithoutEffect) {
     EXPECT_EQ(window->record(), before);
     EXPECT_TRUE(window->saved());
     EXPECT_EQ(window_->chartFile().Count(), 1);
+    EXPECT_EQ(ChildCount(), 1);
+    EXPECT_EQ(window_->activeChartWindow(), window);
+}
+
+// The chart window an accepted command opened: a new, active chart window that counts as
+// saved, so closing it asks nothing.
+ChartTextWindow* NewlyShown(MainWindow& main, const ChartTextWindow* from) {
+    ChartTextWindow* shown = main.activeChartWindow();
+    EXPECT_NE(shown, nullptr);
+    EXPECT_NE(shown, from);
+    if (shown == nullptr || shown == from) return nullptr;
+    EXPECT_EQ(shown->kind(), ChartWindowKind::Chart);
+    EXPECT_TRUE(shown->saved());
+    return shown;
+}
+
+// The chart as the engine computes it, as a chart window holds it.
+ChartRecord Computed(ChartRecord record) {
+    ComputeChart(record);
+    record.windowKind = 0;
+    return record;
+}
+
+TEST_F(SecondChartTest, TransitsShowTheChartOfTheChosenDayAndPlace) {
+    const ChartRecord chart = Chart(1);
+    ChartTextWindow* from = Open(chart);
+    Run(cmd::kTransits, {{"TRANSITS", [](QWidget* dialog) {
+                              QTest::keyClicks(Control<QLineEdit>(dialog, "201"), "x");
+                              Control<QLineEdit>(dialog, "202")->setText("7/4/94");
+                              Ok(dialog);
+                          }}});
+    ChartTextWindow* shown = NewlyShown(*window_, from);
+    ASSERT_NE(shown, nullptr);
+    // The clock's time on the chosen date, at the chosen place, named after what it is.
+    ChartRecord expected = chart;
+    expected.birthTime = DateTimeBlock{1994, 7, 4, kNow.hour, kNow.minute, 0};
+    SetFieldText(expected.locality, "LONDON");
+    expected.countryCode = 44;
+    expected.areaCode = 0;
+    expected.latitude = 51.30;
+    expected.longitude = 0.07;
+    SetFieldText(expected.name, "Transits");
+    SetFieldText(expected.firstName, "Smith Ann");
+    EXPECT_EQ(shown->record(), Computed(expected));
+    EXPECT_EQ(shown->windowTitle(), "Transits Smith Ann");
+    EXPECT_EQ(Lines(shown)[0], "HEADER Transits Smith Ann");
+    EXPECT_EQ(from->record(), chart);  // the window's own chart is left alone
+
+    // Closing the transits window asks nothing.
+    ModalScript none({});
+    shown->parentWidget()->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(none.unexpected().empty());
+    EXPECT_EQ(ChildCount(), 1);
+}
+
+TEST_F(SecondChartTest, CompareToDayShowsTheDayUnderItsDateAndTime) {
+    ChartTextWindow* from = Open(Chart(0));
+    Run(cmd::kCompareToDay, {{"DATETIME", [](QWidget* dialog) {
+                                  Control<QLineEdit>(dialog, "101")->setText("12/31/2001");
+                                  Control<QLineEdit>(dialog, "102")->setText("23.59");
+                                  Ok(dialog);
+                              }}});
+    ChartTextWindow* shown = NewlyShown(*window_, from);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->windowTitle(), "12/31/2001 23:59");
+    ChartRecord expected = Chart(0);
+    expected.birthTime = DateTimeBlock{2001, 12, 31, 23, 59, 0};
+    SetFieldText(expected.name, "12/31/2001");
+    SetFieldText(expected.firstName, "23:59");
+    EXPECT_EQ(shown->record(), Computed(expected));
+}
+
+TEST_F(SecondChartTest, CompareTwoChartsShowsTheStoredChartRecomputed) {
+    ChartRecord stored = Chart(0);
+    SetFieldText(stored.name, "Zed");
+    stored.birthTime.year = 1961;
+    stored.windowKind = 2;  // stored from an aspects window; shown as a chart all the same
+    stored.sidereal = 1;    // its own zodiac is kept
+    window_->chartFile().AppendChart(stored);
+    ChartTextWindow* from = Open(Chart(1));
+    Run(cmd::kCompareTwoCharts, {{"CHOOSECHART", [](QWidget* chooser) {
+                                      Control<QListWidget>(chooser, "101")->setCurrentRow(0);
+                                      Ok(chooser);
+                                  }}});
+    ChartTextWindow* shown = NewlyShown(*window_, from);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->windowTitle(), "Zed Ann");
+    // The stored computed part (a bare 0.5 for the Sun) is replaced by the engine's.
+    EXPECT_EQ(shown->record(), Computed(stored));
+}
+
+TEST_F(SecondChartTest, SolarRevolutionShowsTheSunsReturnAtTheChosenPlace) {
+    const ChartRecord chart = Chart(1);
+    ChartTextWindow* from = Open(chart);
+    Run(cmd::kSolarRevolution, {{"SOLARREVOL", [](QWidget* dialog) {
+                                     Control<QLineEdit>(dialog, "101")->setText("44");
+                                     QTest::keyClicks(Control<QLineEdit>(dialog, "102"), "x");
+                                     Ok(dialog);
+                                 }}});
+    ChartTextWindow* shown = NewlyShown(*window_, from);
+    ASSERT_NE(shown, nullptr);
+    const ChartRecord& solar = shown->record();
+    EXPECT_EQ(shown->windowTitle(), "Solar revolution Smith Ann");
+    EXPECT_EQ(FieldText(solar.locality), "LONDON");
+    EXPECT_EQ(solar.latitude, 51.30);
+    EXPECT_EQ(solar.timeShift, chart.timeShift);
+    // In 1994, around the birthday, with the Sun back on its natal longitude within a
+    // minute's motion.
+    EXPECT_EQ(solar.birthTime.year, 1994);
+    EXPECT_EQ(solar.birthTime.month, 3);
+    EXPECT_NEAR(solar.birthTime.day, 21, 1);
+    const double natalSun = Computed(chart).calc.point[kSun];
+    EXPECT_NEAR(solar.calc.point[kSun], natalSun, 0.0005);
+    ChartRecord expected = solar;
+    ComputeChart(expected);
+    EXPECT_EQ(solar, expected);  // computed by the engine for that moment and place
+}
+
+TEST_F(SecondChartTest, ProgressionShowsOneDayForEachYearOfLife) {
+    const ChartRecord chart = Chart(1);  // born 21 March 1950, 6:15, time shift 8.00
+    ChartTextWindow* from = Open(chart);
+    Run(cmd::kProgression, {{"DATETIME", [](QWidget* dialog) {
+                                 Control<QLineEdit>(dialog, "101")->setText("7/4/1994");
+                                 Control<QLineEdit>(dialog, "102")->setText("12.00");
+                                 Ok(dialog);
+                             }}});
+    ChartTextWindow* shown = NewlyShown(*window_, from);
+    ASSERT_NE(shown, nullptr);
+    // 44.29 years of life are 44.29 days after birth (independently computed: 4 May 1950,
+    // 13:11:16), shown with the date progressed to as its remark.
+    ChartRecord expected = chart;
+    expected.birthTime = DateTimeBlock{1950, 5, 4, 13, 11, 0};
+    SetFieldText(expected.name, "Progression");
+    SetFieldText(expected.firstName, "Smith Ann");
+    SetFieldText(expected.remark, " 7/ 4/1994");
+    EXPECT_EQ(shown->record(), Computed(expected));
+    EXPECT_EQ(shown->windowTitle(), "Progression Smith Ann");
+}
+
+TEST_F(SecondChartTest, PrevisionsAndCompareToFileOpenNoWindow) {
+    ChartTextWindow* from = Open(Chart(1));
+    Run(cmd::kPrevisions2, {{"PREVISIONS", [](QWidget* dialog) { Ok(dialog); }}});
+    Run(cmd::kCompareToFile, {{"COMPAREFILE", [](QWidget* dialog) { Ok(dialog); }}});
+    EXPECT_EQ(gathered_.size(), 2u);
+    EXPECT_EQ(ChildCount(), 1);
+    EXPECT_EQ(window_->activeChartWindow(), from);
+}
+
+TEST_F(SecondChartTest, ADamagedChartGetsAMessageInsteadOfAMoment) {
+    ChartRecord damaged = Chart(1);
+    damaged.timeShift = std::numeric_limits<double>::quiet_NaN();
+    for (int id : {cmd::kSolarRevolution, cmd::kProgression}) {
+        ChartTextWindow* from = Open(damaged);
+        const int children = ChildCount();
+        const char* dialog = id == cmd::kSolarRevolution ? "SOLARREVOL" : "DATETIME";
+        Run(id, {{dialog, [](QWidget* shown) { Ok(shown); }},
+                 {"NoMoment", [](QWidget* box) {
+                      EXPECT_EQ(BoxText(box), "No moment can be found for this chart.");
+                      ClickBoxButton(box, QMessageBox::Ok);
+                  }}});
+        EXPECT_EQ(ChildCount(), children) << id;
+        EXPECT_EQ(window_->activeChartWindow(), from) << id;
+    }
 }
 
 }  // namespace

@@ -82,5 +82,35 @@ TEST(SecondChartTest, SolarReturnKeepsTheBirthDataAndProposesTheAgeInYears) {
     EXPECT_EQ(DefaultSolarRevolution(chart, ClockAt(1950, 6, 1, 0, 0, 0)).age, 0);
 }
 
+TEST(SecondChartTest, NamesASecondChartAfterItsKindAndWhoseItIs) {
+    struct Case {
+        const char* name;
+        const char* firstName;
+        const char* expected;  // the second chart's first name, at most 20 characters
+    };
+    const Case cases[] = {
+        {"Smith", "Ann", "Smith Ann"},
+        {"Smith   ", "Ann ", "Smith Ann"},  // blanks kept in the fields do not show
+        {"Smith", "", "Smith"},
+        {"", "Ann", "Ann"},
+        {"Abercrombie-Smithso", "Jonathan", "Abercrombie-Smithso"},  // no blank left at the cut
+        {"Abercrombie", "Jonathan-Alexander", "Abercrombie Jonathan"},
+    };
+    for (const Case& c : cases) {
+        ChartRecord chart = BirthChart();
+        SetFieldText(chart.name, c.name);
+        SetFieldText(chart.firstName, c.firstName);
+        ChartRecord second = chart;
+        NameSecondChart(second, "Solar revolution", chart);
+        EXPECT_EQ(FieldText(second.name), "Solar revolution") << c.name;
+        EXPECT_EQ(FieldText(second.firstName), c.expected) << c.name;
+        // Only the names change.
+        ChartRecord expected = chart;
+        expected.name = second.name;
+        expected.firstName = second.firstName;
+        EXPECT_EQ(second, expected) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace velmora
