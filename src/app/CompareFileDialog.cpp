@@ -1,4 +1,5 @@
 #include "app/CompareFileDialog.h"
+#include "settings/ui/DialogControls.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -65,7 +66,7 @@ CompareFileDialog::CompareFileDialog(const CompareFileInput& input, QWidget* par
         grid->addWidget(new QLabel(QString::fromLatin1(kFields[i].label), this), row, 0);
         grid->addWidget(field, row, 1);
     }
-    grid->addLayout(SecondChartButtons(this), static_cast<int>(kFields.size()) + 1, 0, 1, 2);
+    grid->addLayout(MakeOkCancel(this), static_cast<int>(kFields.size()) + 1, 0, 1, 2);
 }
 
 void CompareFileDialog::accept() {

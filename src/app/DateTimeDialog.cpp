@@ -6,6 +6,7 @@
 #include "engine/text/EntryFields.h"
 #include "engine/text/ui/DateField.h"
 #include "engine/text/ui/TimeField.h"
+#include "settings/ui/DialogControls.h"
 
 namespace velmora {
 
@@ -33,7 +34,7 @@ DateTimeDialog::DateTimeDialog(const DateTimeInput& input, int dateOrder, Locali
     grid->addWidget(time_, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("Locality"), this), 2, 0);
     grid->addWidget(locality_, 2, 1);
-    grid->addLayout(SecondChartButtons(this), 3, 0, 1, 2);
+    grid->addLayout(MakeOkCancel(this), 3, 0, 1, 2);
 }
 
 void DateTimeDialog::accept() {

@@ -7,6 +7,7 @@
 #include "engine/text/ui/DateField.h"
 #include "engine/text/ui/RealField.h"
 #include "engine/text/ui/TimeField.h"
+#include "settings/ui/DialogControls.h"
 
 namespace velmora {
 
@@ -37,7 +38,7 @@ PrevisionsDialog::PrevisionsDialog(const PrevisionsInput& input, int dateOrder, 
     grid->addWidget(step_, 2, 1);
     grid->addWidget(new QLabel(QStringLiteral("Number steps"), this), 3, 0);
     grid->addWidget(steps_, 3, 1);
-    grid->addLayout(SecondChartButtons(this), 4, 0, 1, 2);
+    grid->addLayout(MakeOkCancel(this), 4, 0, 1, 2);
 }
 
 void PrevisionsDialog::accept() {

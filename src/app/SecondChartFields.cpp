@@ -1,9 +1,7 @@
 #include "app/SecondChartFields.h"
 
 #include <QDialog>
-#include <QHBoxLayout>
 #include <QMessageBox>
-#include <QPushButton>
 
 #include "engine/text/Cp1252.h"
 #include "engine/text/FileError.h"
@@ -78,21 +76,6 @@ void SecondChartLocalityField::TextEdited(const QString& text) {
             break;
     }
     ShowLocality();
-}
-
-QLayout* SecondChartButtons(QDialog* dialog) {
-    auto* ok = new QPushButton(QStringLiteral("OK"), dialog);
-    ok->setObjectName(QStringLiteral("1"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
-    cancel->setObjectName(QStringLiteral("2"));
-    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
-    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    return buttons;
 }
 
 }  // namespace velmora

@@ -55,8 +55,4 @@ private:
     bool choosing_{false};
 };
 
-// The "OK" (1) and "Cancel" (2) buttons of a second-chart dialog, wired to its accept and
-// reject.
-QLayout* SecondChartButtons(QDialog* dialog);
-
 }  // namespace velmora

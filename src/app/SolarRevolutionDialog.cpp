@@ -1,4 +1,5 @@
 #include "app/SolarRevolutionDialog.h"
+#include "settings/ui/DialogControls.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -22,7 +23,7 @@ SolarRevolutionDialog::SolarRevolutionDialog(const SolarRevolutionInput& input,
     grid->addWidget(age_, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Locality"), this), 1, 0);
     grid->addWidget(locality_, 1, 1);
-    grid->addLayout(SecondChartButtons(this), 2, 0, 1, 2);
+    grid->addLayout(MakeOkCancel(this), 2, 0, 1, 2);
 }
 
 void SolarRevolutionDialog::accept() {

@@ -7,6 +7,7 @@
 #include "engine/ChartEngine.h"
 #include "engine/text/EntryFields.h"
 #include "engine/text/ui/DateField.h"
+#include "settings/ui/DialogControls.h"
 
 namespace velmora {
 
@@ -42,7 +43,7 @@ TransitsDialog::TransitsDialog(const TransitsInput& input, int dateOrder, Locali
     grid->addWidget(date_, fieldRow++, 1);
     grid->addWidget(new QLabel(QStringLiteral("Period in months:"), this), fieldRow++, 1);
     grid->addWidget(months_, fieldRow++, 1);
-    grid->addLayout(SecondChartButtons(this), std::max(row, fieldRow), 0, 1, 2);
+    grid->addLayout(MakeOkCancel(this), std::max(row, fieldRow), 0, 1, 2);
 }
 
 void TransitsDialog::accept() {
