@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -14,6 +15,7 @@
 #include "app/CommandIds.h"
 #include "charts/ui/ChartDialog.h"
 #include "settings/OptionsFile.h"
+#include "settings/ui/OrbsDialog.h"
 
 namespace velmora::testing {
 namespace {
@@ -64,6 +66,18 @@ TEST_F(ScreenshotTest, MainWindowWithChartAndAspectsAndTheNewChartDialog) {
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     EXPECT_TRUE(Grab(QStringLiteral("new-chart-dialog.png")));
+    dialog.hide();
+
+    // The wheel beside the chart, and the orbs dialog over them.
+    window_->mdiArea()->setActiveSubWindow(window_->mdiArea()->subWindowList().first());
+    window_->Dispatch(cmd::kDaisyWheel);
+    EXPECT_EQ(window_->mdiArea()->subWindowList().size(), 3);
+    window_->mdiArea()->tileSubWindows();
+    EXPECT_TRUE(Grab(QStringLiteral("main-wheel.png")));
+    OrbsDialog orbs(window_->options(), window_.get());
+    orbs.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&orbs));
+    EXPECT_TRUE(Grab(QStringLiteral("orbs-dialog.png")));
 }
 
 }  // namespace
