@@ -1,13 +1,15 @@
 # velmora_add_test(NAME name SOURCES files... LIBS targets...)
 # Builds one GoogleTest program and registers each of its tests with CTest. Tests find the
-# shipped tables and texts through VELMORA_DATA_DIR.
+# shipped tables and texts through VELMORA_DATA_DIR, their own fixtures through
+# VELMORA_TEST_SOURCE_DIR (the tests/ folder), whatever the working folder.
 include(GoogleTest)
 
 function(velmora_add_test)
     cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
     add_executable(${ARG_NAME} ${ARG_SOURCES})
     target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-    target_compile_definitions(${ARG_NAME} PRIVATE VELMORA_DATA_DIR="${VELMORA_DATA_DIR}")
+    target_compile_definitions(${ARG_NAME} PRIVATE VELMORA_DATA_DIR="${VELMORA_DATA_DIR}"
+                               VELMORA_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}/tests")
     gtest_discover_tests(${ARG_NAME}
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
         DISCOVERY_TIMEOUT 60)

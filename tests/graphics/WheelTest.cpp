@@ -89,7 +89,7 @@ TEST_P(WheelGoldenTest, MatchesTheRecording) {
     RecordingCanvas canvas;
     wheel.Draw(canvas, DeviceMapping{}, options);
     const std::string path =
-        (std::filesystem::path(__FILE__).parent_path() / "data" / c.file).string();
+        (std::filesystem::path(VELMORA_TEST_SOURCE_DIR) / "graphics" / "data" / c.file).string();
     if (std::getenv("VELMORA_UPDATE_GOLDEN") != nullptr) {
         std::ofstream(path, std::ios::binary) << canvas.Text();
     }

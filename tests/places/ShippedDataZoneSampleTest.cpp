@@ -34,8 +34,7 @@ struct SampleHour {
 };
 
 std::vector<SampleHour> ReadSample() {
-    // Beside this file (the test data macro names the tests' common data folder).
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "data" /
+    std::ifstream in(std::filesystem::path(VELMORA_TEST_SOURCE_DIR) / "places" / "data" /
                      "shipped_zone_sample.tsv");
     std::vector<SampleHour> sample;
     std::string line;
