@@ -13,9 +13,9 @@ using S = CommandScope;
 constexpr std::array<std::string_view, 8> kPopups = {"&File",     "&Edit",    "&Chart",  "Chart &2",
                                                      "&Graphics", "&Options", "&Window", "&?"};
 
-// `available` marks the commands this program carries out; the others wait for the
-// localities editor, printing, the option dialogs, the graphic windows, the second-chart
-// dialogs and the help viewer, and stay grayed until then.
+// `available` marks the commands this program carries out; the others (mid-points, second
+// chart, previsions, side by side and the transits line graph) have no function and stay
+// grayed.
 constexpr std::array kCommands = {
     CommandEntry{cmd::kNew, "&File", "", "&New\tF4", "F4", S::Main, true},
     CommandEntry{cmd::kLoad, "&File", "", "&Load\tShift+F2", "Shift+F2", S::Main, true},

@@ -142,8 +142,8 @@ TEST_F(MainWindowTest, FirstStartWritesTheDefaultsAndOpensTheChartFile) {
     EXPECT_TRUE(window_->action(cmd::kLoad)->isEnabled());
     EXPECT_FALSE(window_->action(cmd::kSave)->isEnabled());
     EXPECT_FALSE(window_->action(cmd::kNext)->isEnabled());
-    // Commands whose windows and dialogs this program does not have yet stay grayed.
     EXPECT_TRUE(window_->action(cmd::kPrinterSetup)->isEnabled());
+    // The wheel needs a chart window; the mid-points have no function.
     for (int id : {cmd::kDaisyWheel, cmd::kMidPoints})
         EXPECT_FALSE(window_->action(id)->isEnabled()) << id;
     // The clock and the line graph also run from the main window, on the current moment.
