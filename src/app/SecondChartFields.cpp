@@ -19,16 +19,16 @@ constexpr int kLocalityFieldLimit = 29;
 
 }  // namespace
 
-IntegerRangeField::IntegerRangeField(IntegerFieldSpec spec, QWidget* parent)
-    : QLineEdit(parent), spec_(spec) {
-    setMaxLength(spec.width);
+IntegerRangeField::IntegerRangeField(IntegerFieldLimits limits, QWidget* parent)
+    : QLineEdit(parent), limits_(limits) {
+    setMaxLength(limits.width);
     setValidator(new CharacterFilter(IsRangeFieldChar, this));
 }
 
 void IntegerRangeField::Show(long value) { setText(QString::number(value)); }
 
 bool IntegerRangeField::AcceptCheck() {
-    const IntegerRange range{spec_.minimum, spec_.maximum};
+    const IntegerRange range{limits_.minimum, limits_.maximum};
     if (RangeCheckedValue(text().toStdString(), range)) return true;
     QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kRangeErrorCaption),
                     QString::fromStdString(RangeErrorText(range)), QMessageBox::Ok, window());

@@ -21,7 +21,7 @@ class IntegerRangeField : public QLineEdit {
     Q_OBJECT
 
 public:
-    IntegerRangeField(IntegerFieldSpec spec, QWidget* parent = nullptr);
+    IntegerRangeField(IntegerFieldLimits limits, QWidget* parent = nullptr);
 
     void Show(long value);
     // True when the text is an integer of the range; otherwise shows the range message
@@ -31,7 +31,7 @@ public:
     int Read() const;
 
 private:
-    IntegerFieldSpec spec_;
+    IntegerFieldLimits limits_;
 };
 
 // The locality edit of the second-chart dialogs, bound to the second chart: typing a third

@@ -17,17 +17,17 @@ constexpr int kFirstTransitingPoint = 2;
 constexpr int kLastTransitingPoint = 10;
 
 // The integer fields of the second-chart dialogs: text limit and accepted values.
-struct IntegerFieldSpec {
+struct IntegerFieldLimits {
     int width{0};
     long minimum{0};
     long maximum{0};
 };
-constexpr IntegerFieldSpec kTransitMonthsField{2, 1, 12};
-constexpr IntegerFieldSpec kPrevisionStepsField{2, 2, 99};
-constexpr IntegerFieldSpec kAgeField{3, 0, 999};  // compare-file ages and solar-return age
-constexpr IntegerFieldSpec kPointsPositiveField{4, 0, 1500};
-constexpr IntegerFieldSpec kPointsNegativeField{4, 0, 800};
-constexpr IntegerFieldSpec kPositiveNegativeField{4, 0, 1500};
+constexpr IntegerFieldLimits kTransitMonthsField{2, 1, 12};
+constexpr IntegerFieldLimits kPrevisionStepsField{2, 2, 99};
+constexpr IntegerFieldLimits kAgeField{3, 0, 999};  // compare-file ages and solar-return age
+constexpr IntegerFieldLimits kPointsPositiveField{4, 0, 1500};
+constexpr IntegerFieldLimits kPointsNegativeField{4, 0, 800};
+constexpr IntegerFieldLimits kPositiveNegativeField{4, 0, 1500};
 
 // The previsions step is shown in days.hours form with this width and these decimals.
 constexpr int kPrevisionStepWidth = 6;
