@@ -2,8 +2,8 @@
 
 #include <QFileDialog>
 
-#include "reports/ReportSections.h"
 #include "engine/ChartEngine.h"
+#include "reports/ReportSections.h"
 
 namespace velmora {
 

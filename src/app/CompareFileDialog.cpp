@@ -1,10 +1,11 @@
 #include "app/CompareFileDialog.h"
-#include "settings/ui/DialogControls.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+
+#include "settings/ui/DialogControls.h"
 
 namespace velmora {
 

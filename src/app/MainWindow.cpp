@@ -31,8 +31,8 @@
 #include "places/AutoTimeShift.h"
 #include "places/CountryTable.h"
 #include "places/ui/LocalitiesBrowser.h"
-#include "settings/HelpPages.h"
 #include "platform/Printer.h"
+#include "settings/HelpPages.h"
 #include "settings/OptionsFile.h"
 #include "settings/ui/OptionsDialogs.h"
 

@@ -1,8 +1,9 @@
 #include "app/SolarRevolutionDialog.h"
-#include "settings/ui/DialogControls.h"
 
 #include <QGridLayout>
 #include <QLabel>
+
+#include "settings/ui/DialogControls.h"
 
 namespace velmora {
 

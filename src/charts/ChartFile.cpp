@@ -30,9 +30,12 @@ bool KeyLess(const ChartKey& a, const ChartKey& b) {
 }  // namespace
 
 ChartFile::ChartFile(const std::string& chartFileName, int16_t dateOrder)
-    : chartPath_(chartFileName + ".40e"), indexPath_(chartFileName + ".idx"), dateOrder_(dateOrder) {
+    : chartPath_(chartFileName + ".40e"),
+      indexPath_(chartFileName + ".idx"),
+      dateOrder_(dateOrder) {
     fd_ = ::open(chartPath_.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd_ < 0 && errno == ENOENT) fd_ = ::open(chartPath_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0 && errno == ENOENT)
+        fd_ = ::open(chartPath_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd_ < 0) ThrowErrno(kChartFileOpenPlace);
     struct stat info {};
     if (::fstat(fd_, &info) != 0) {
@@ -78,7 +81,8 @@ bool ChartFile::LoadIndex(const std::string& bytes) {
     const int limit = GetInt16(data + 2);
     const int delta = GetInt16(data + 4);
     if (count < 0 || count != recordCount_ || limit < count || delta < 0) return false;
-    if (bytes.size() != kIndexHeaderSize + kIndexEntrySize * count + kIndexTrailerSize) return false;
+    if (bytes.size() != kIndexHeaderSize + kIndexEntrySize * count + kIndexTrailerSize)
+        return false;
 
     std::vector<ChartKey> keys(static_cast<size_t>(count));
     std::vector<bool> seen(static_cast<size_t>(count), false);
@@ -116,7 +120,8 @@ void ChartFile::RebuildIndex() {
     }
     index_.reserve(static_cast<size_t>(recordCount_));
     for (int number = 0; number < recordCount_; ++number) {
-        index_.push_back(MakeKey(DecodeChartRecord(records.data() + kChartRecordSize * number), number));
+        index_.push_back(
+            MakeKey(DecodeChartRecord(records.data() + kChartRecordSize * number), number));
     }
     std::sort(index_.begin(), index_.end(), KeyLess);
     // The old list grew from 30 entries by 10 at a time; its capacity goes into the file.
@@ -246,7 +251,8 @@ void ChartFile::ReadRecordBytes(int32_t recordNumber, unsigned char* out) const 
     const off_t offset = static_cast<off_t>(recordNumber) * static_cast<off_t>(kChartRecordSize);
     size_t done = 0;
     while (done < kChartRecordSize) {
-        const ssize_t n = ::pread(fd_, out + done, kChartRecordSize - done, offset + static_cast<off_t>(done));
+        const ssize_t n =
+            ::pread(fd_, out + done, kChartRecordSize - done, offset + static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) ThrowErrno(kChartFileReadPlace);
         if (n == 0) throw FileError(100, kChartFileReadPlace);  // Disk read error: short record
@@ -258,7 +264,8 @@ void ChartFile::WriteRecordBytes(int32_t recordNumber, const unsigned char* byte
     const off_t offset = static_cast<off_t>(recordNumber) * static_cast<off_t>(kChartRecordSize);
     size_t done = 0;
     while (done < kChartRecordSize) {
-        const ssize_t n = ::pwrite(fd_, bytes + done, kChartRecordSize - done, offset + static_cast<off_t>(done));
+        const ssize_t n =
+            ::pwrite(fd_, bytes + done, kChartRecordSize - done, offset + static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             const int code = n < 0 ? FileErrorCodeFromErrno(errno) : 101;

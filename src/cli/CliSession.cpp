@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "settings/Workspace.h"
 #include "settings/OptionsFile.h"
+#include "settings/Workspace.h"
 
 namespace velmora {
 

@@ -34,17 +34,17 @@ struct ChartRecord {
     double ayanamsa{0.0};              // degrees subtracted in the sidereal zodiac (computed)
     uint8_t sidereal{0};               // 0 tropical, 1 sidereal
     std::array<char, 34> locality{};   // locality name, at most 33 characters
-    uint8_t windowKind{0};   // text window that last held the chart: 0 listing, 1 analysis,
-                             // 2 aspects, 3 fictive points
-    uint8_t houseSystem{0};  // 0 Placidus, 1 Campanus, 2 Montroyal, 3 Equal; others Placidus
-    int16_t sex{0};          // 1 man, 0 woman
-    double julianDay{0.0};   // Julian day of the birth instant (computed)
-    int16_t countryCode{0};  // international dialling code of the locality's country
-    int16_t areaCode{0};     // area code of the locality
+    uint8_t windowKind{0};    // text window that last held the chart: 0 listing, 1 analysis,
+                              // 2 aspects, 3 fictive points
+    uint8_t houseSystem{0};   // 0 Placidus, 1 Campanus, 2 Montroyal, 3 Equal; others Placidus
+    int16_t sex{0};           // 1 man, 0 woman
+    double julianDay{0.0};    // Julian day of the birth instant (computed)
+    int16_t countryCode{0};   // international dialling code of the locality's country
+    int16_t areaCode{0};      // area code of the locality
     DateTimeBlock birthTime;  // local civil date and time of birth
-    double timeShift{0.0};   // hours added to local time to obtain universal time, h.mm form
-    double longitude{0.0};   // geographic longitude, d.mm form, positive west
-    double latitude{0.0};    // geographic latitude, d.mm form, positive north
+    double timeShift{0.0};    // hours added to local time to obtain universal time, h.mm form
+    double longitude{0.0};    // geographic longitude, d.mm form, positive west
+    double latitude{0.0};     // geographic latitude, d.mm form, positive north
     ChartCalc calc;
 
     friend bool operator==(const ChartRecord&, const ChartRecord&) = default;

@@ -1,5 +1,3 @@
-#include "charts/ChartFile.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "charts/ChartFile.h"
 #include "charts/ChartRecordCodec.h"
 #include "engine/text/FileError.h"
 
@@ -84,7 +83,8 @@ TEST_F(ChartFileTest, NewFileHasEmptyRecordsAndIndex) {
 
 TEST_F(ChartFileTest, KeyHoldsUpperCasedTextZeroFilledThenRecordNumber) {
     const ChartKey key = ChartFile::MakeKey(Chart("Smith", "Ann"), 0x01020304);
-    const std::string expected = std::string("SMITH ANN ") + std::string(12, '\0') + "\x04\x03\x02\x01";
+    const std::string expected =
+        std::string("SMITH ANN ") + std::string(12, '\0') + "\x04\x03\x02\x01";
     EXPECT_EQ(std::string(key.begin(), key.end()), expected);
 
     // Longer texts are cut to 22 characters.
@@ -104,7 +104,8 @@ TEST_F(ChartFileTest, EqualTextsSortByLeastSignificantByteOfRecordNumber) {
     EXPECT_EQ(file.ChooserEntries()[0], "SMITH  ");
     // The list grew from 30 by 10: its capacity is written into the index header.
     const std::string index = FileBytes(IndexPath());
-    EXPECT_EQ(static_cast<unsigned char>(index[2]) | (static_cast<unsigned char>(index[3]) << 8), 260);
+    EXPECT_EQ(static_cast<unsigned char>(index[2]) | (static_cast<unsigned char>(index[3]) << 8),
+              260);
 }
 
 TEST_F(ChartFileTest, RecordsRoundTripByteForByte) {
@@ -132,15 +133,15 @@ TEST_F(ChartFileTest, UnnamedChartIsNamedAfterItsBirthDateAndTime) {
 TEST_F(ChartFileTest, DeletingMovesTheLastRecordIntoTheGap) {
     Fill({"N0", "N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8", "N9"});
     ChartFile file(base_, 0);
-    file.DeleteChart(file.FindChart(Chart("N3")) );
+    file.DeleteChart(file.FindChart(Chart("N3")));
     EXPECT_EQ(file.RecordCount(), 9);
     EXPECT_EQ(fs::file_size(ChartPath()), 9 * kChartRecordSize);
     const std::string bytes = FileBytes(ChartPath());
     EXPECT_EQ(Name(DecodeChartRecord(reinterpret_cast<const unsigned char*>(bytes.data()) +
                                      3 * kChartRecordSize)),
               "N9");
-    const std::vector<std::string> expected = {"N0  ", "N1  ", "N2  ", "N4  ",
-                                               "N5  ", "N6  ", "N7  ", "N8  ", "N9  "};
+    const std::vector<std::string> expected = {"N0  ", "N1  ", "N2  ", "N4  ", "N5  ",
+                                               "N6  ", "N7  ", "N8  ", "N9  "};
     EXPECT_EQ(file.ChooserEntries(), expected);
     EXPECT_EQ(ChartFile::RecordNumberOf(file.index()[8]), 3);
 }

@@ -1,7 +1,6 @@
-#include "charts/ChartNaming.h"
-
 #include <gtest/gtest.h>
 
+#include "charts/ChartNaming.h"
 #include "engine/text/FixedText.h"
 
 namespace velmora {

@@ -7,11 +7,11 @@
 #include "CliRun.h"
 #include "app/ChartTextWindow.h"
 #include "app/ChartWindowHost.h"
-#include "reports/ReportSections.h"
 #include "cli/ChartInput.h"
 #include "cli/WindowLines.h"
 #include "engine/ChartEngine.h"
 #include "engine/text/TextUtil.h"
+#include "reports/ReportSections.h"
 #include "settings/Options.h"
 
 namespace velmora {

@@ -1,8 +1,8 @@
-#include "engine/text/FileError.h"
-
 #include <gtest/gtest.h>
 
 #include <cerrno>
+
+#include "engine/text/FileError.h"
 
 namespace velmora {
 namespace {
@@ -12,7 +12,7 @@ TEST(FileErrorTest, MapsErrnoToDosCodes) {
         int errnoValue;
         int code;
     };
-    const Case cases[] = {{ENOENT, 2}, {ENOTDIR, 3}, {EMFILE, 4}, {EACCES, 5}, {EPERM, 5},
+    const Case cases[] = {{ENOENT, 2},  {ENOTDIR, 3}, {EMFILE, 4},   {EACCES, 5}, {EPERM, 5},
                           {EEXIST, 80}, {EROFS, 150}, {ENOSPC, 101}, {EINVAL, 31}};
     for (const Case& c : cases) {
         EXPECT_EQ(FileErrorCodeFromErrno(c.errnoValue), c.code) << "errno " << c.errnoValue;

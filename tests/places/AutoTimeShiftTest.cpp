@@ -126,8 +126,8 @@ TEST(AutoTimeShift, Cases) {
          true},
         {"hour 11 is under the new rule", 44, 0, 1990, 6, 15, 11, 0.10, 5.0 + 0.3F, true},
         // The rule in force is the record that sorts before the probe, whoever it belongs to.
-        {"a country without rules takes the rule sorting before it (country 1, area 5)", 7, 0,
-         1950, 3, 1, 12, 122.20, 5.0, true},
+        {"a country without rules takes the rule sorting before it (country 1, area 5)", 7, 0, 1950,
+         3, 1, 12, 122.20, 5.0, true},
         {"a date before the first rule takes the rule before it, and before its zone's first "
          "shift the zone before that (zone 11)",
          44, 0, 1850, 3, 1, 12, -30.0, 5.0, true},

@@ -32,9 +32,8 @@ std::vector<Entry> ParseEntries(const std::string& bytes) {
             key += c;
         }
         size_t next = bytes.find('\\', cursor);
-        entries.push_back({key, bytes.substr(cursor, next == std::string::npos
-                                                         ? std::string::npos
-                                                         : next - cursor)});
+        entries.push_back({key, bytes.substr(cursor, next == std::string::npos ? std::string::npos
+                                                                               : next - cursor)});
         pos = next;
     }
     return entries;

@@ -1,6 +1,6 @@
-#include "engine/text/LittleEndian.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/text/LittleEndian.h"
 
 namespace velmora {
 namespace {

@@ -1,10 +1,9 @@
-#include "engine/text/SafeFile.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "engine/text/FileError.h"
+#include "engine/text/SafeFile.h"
 
 namespace velmora {
 namespace {
@@ -15,8 +14,9 @@ class SafeFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("velmora-safefile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               ("velmora-safefile-" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
