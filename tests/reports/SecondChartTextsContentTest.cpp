@@ -35,8 +35,9 @@ void InsertAspectKeys(std::set<std::string>& keys, int section, int moving) {
 
 std::set<std::string> ExpectedTransitKeys() {
     std::set<std::string> keys = {"5."};
-    for (int planet = 2; planet <= 10; ++planet)  // the Moon .. Pluto can be chosen to transit
-        InsertAspectKeys(keys, 5, planet);
+    // The Moon .. Pluto can be chosen to transit; a day's, a solar return's or a progressed
+    // chart's Sun reads the same file, and a solar return always holds the Sun on the Sun.
+    for (int planet = 1; planet <= 10; ++planet) InsertAspectKeys(keys, 5, planet);
     return keys;
 }
 
@@ -53,7 +54,7 @@ TEST(SecondChartTextsContentTest, EachFileHoldsEveryDefaultKeyExactlyOnce) {
         size_t count;
     };
     const Case cases[] = {
-        {"transit.ENG", ExpectedTransitKeys(), 1 + 9 * 12 * 3},
+        {"transit.ENG", ExpectedTransitKeys(), 1 + 10 * 12 * 3},
         {"comptwo.ENG", ExpectedComparisonKeys(), 1 + 12 * 12 * 3},
     };
     for (const Case& c : cases) {
@@ -87,7 +88,7 @@ TEST(SecondChartTextsContentTest, SeededWorkspaceAnswersEveryAnalysisKind) {
         {"Compare two charts", 3, "6.22.66"},
         {"Solar revolution", 4, "1.1.1"},
         {"Progression", 5, "4.12.12"},
-        {"Compare solaire revolution", 6, "5.10.66"},
+        {"Compare solaire revolution", 6, "5.1.1"},
         {"Compare progression", 7, "5.3.37"},
     };
     testing::TempDir workspace;
