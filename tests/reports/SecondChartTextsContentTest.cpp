@@ -33,11 +33,11 @@ void InsertAspectKeys(std::set<std::string>& keys, int section, int moving) {
                         std::to_string(code));
 }
 
+// Transits move the Moon .. Pluto; a day's, a solar return's or a progressed chart's points
+// (the Sun and the Ascendant and Midheaven as well) read the same file against the birth chart.
 std::set<std::string> ExpectedTransitKeys() {
     std::set<std::string> keys = {"5."};
-    // The Moon .. Pluto can be chosen to transit; a day's, a solar return's or a progressed
-    // chart's Sun reads the same file, and a solar return always holds the Sun on the Sun.
-    for (int planet = 1; planet <= 10; ++planet) InsertAspectKeys(keys, 5, planet);
+    for (int point : kAspectedPoints) InsertAspectKeys(keys, 5, point);
     return keys;
 }
 
@@ -54,7 +54,7 @@ TEST(SecondChartTextsContentTest, EachFileHoldsEveryDefaultKeyExactlyOnce) {
         size_t count;
     };
     const Case cases[] = {
-        {"transit.ENG", ExpectedTransitKeys(), 1 + 10 * 12 * 3},
+        {"transit.ENG", ExpectedTransitKeys(), 1 + 12 * 12 * 3},
         {"comptwo.ENG", ExpectedComparisonKeys(), 1 + 12 * 12 * 3},
     };
     for (const Case& c : cases) {
@@ -84,12 +84,12 @@ TEST(SecondChartTextsContentTest, SeededWorkspaceAnswersEveryAnalysisKind) {
     const Case cases[] = {
         {"Birth chart", 0, "3.1.3"},
         {"Transits", 1, "5.7.3"},
-        {"Compare to day", 2, "5.2.1"},
+        {"Compare to day", 2, "5.13.37"},
         {"Compare two charts", 3, "6.22.66"},
         {"Solar revolution", 4, "1.1.1"},
         {"Progression", 5, "4.12.12"},
         {"Compare solaire revolution", 6, "5.1.1"},
-        {"Compare progression", 7, "5.3.37"},
+        {"Compare progression", 7, "5.22.64"},
     };
     testing::TempDir workspace;
     SeedWorkspace(workspace.File(""), VELMORA_DATA_DIR);
