@@ -65,7 +65,7 @@ TEST(ClassicGoldenTest, ThousandsOfChartsKeepEveryBit) {
         for (double point : record.calc.point) hash.Add(point);
         for (int16_t flag : record.calc.retrograde) hash.Add(static_cast<uint64_t>(flag));
     }
-    EXPECT_EQ(hash.value(), 0x0ULL);
+    EXPECT_EQ(hash.value(), 0x1f9fea6bf69da82fULL);
 }
 
 }  // namespace
