@@ -13,8 +13,8 @@ void BM_SwissEphemerisReference(benchmark::State& state) {
     char path[] = VELMORA_SWE_EPHE_DIR;
     swe_set_ephe_path(path);
     swe_set_sid_mode(SE_SIDM_LAHIRI, 0, 0);
-    constexpr std::array<int, 12> kBodies = {SE_SUN,     SE_MOON,    SE_MERCURY, SE_VENUS,
-                                             SE_MARS,    SE_JUPITER, SE_SATURN,  SE_URANUS,
+    constexpr std::array<int, 12> kBodies = {SE_SUN,     SE_MOON,    SE_MERCURY,   SE_VENUS,
+                                             SE_MARS,    SE_JUPITER, SE_SATURN,    SE_URANUS,
                                              SE_NEPTUNE, SE_PLUTO,   SE_MEAN_APOG, SE_MEAN_NODE};
     constexpr std::array<int, 4> kHouses = {'P', 'C', 'R', 'E'};
     std::array<double, 6> xx{};

@@ -10,6 +10,7 @@
 #include "app/ChartTextWindow.h"
 #include "app/CommandIds.h"
 #include "engine/ChartEngine.h"
+#include "graphics/ui/WheelWindow.h"
 #include "settings/SideSettings.h"
 
 namespace velmora::testing {
@@ -85,6 +86,10 @@ TEST_F(EphemerisSettingTest, ChangingTheEphemerisRecomputesOpenCharts) {
     ChartRecord classic = chart->record();
     ComputeChart(classic);
     EXPECT_EQ(chart->record(), classic);
+    PressKey(Qt::Key_F6);  // its wheel
+    const QList<WheelWindow*> wheels = window_->findChildren<WheelWindow*>();
+    ASSERT_EQ(wheels.size(), 1);
+    EXPECT_EQ(wheels[0]->graph().Record(), classic);
 
     RunPreferences(*window_, ChoosePreciseTrueKoch);
     ChartRecord precise = chart->record();
@@ -96,6 +101,7 @@ TEST_F(EphemerisSettingTest, ChangingTheEphemerisRecomputesOpenCharts) {
     std::snprintf(sun, sizeof sun, "Sun\t%.4f", precise.calc.point[kSun]);
     const std::vector<std::string> lines = Lines(chart);
     EXPECT_NE(std::find(lines.begin(), lines.end(), std::string(sun)), lines.end());
+    EXPECT_EQ(wheels[0]->graph().Record(), precise);
 
     // A chart made now is computed with the precise ephemeris too.
     ChartTextWindow* next = NewChartByKeys("Jones", "Bob", "6/15/1990", "14:30", "7.00");
