@@ -55,10 +55,9 @@ void RemoveAyanamsa(double& longitude, double ayanamsa) {
 void SetRetrogradeFlags(double t, const OrbitSolutions& today, ChartCalc& calc) {
     calc.retrograde.fill(0);
     const double tomorrow = t + 1.0 / 36525.0;
-    SunVector sun;
     OrbitBody sunOrbit = SunOrbit(tomorrow);
     const double sunAnomalyError = sunOrbit.SolveKeplerFrom(NearbyStart(sunOrbit, today[1]));
-    SunFromOrbit(sunOrbit, sun);
+    const SunVector sun = sunOrbit.EstimateOrbitPoint();
     const double sunError = 2.0 * std::fabs(sunOrbit.a) * sunAnomalyError + 1e-12;
 
     std::optional<SunVector> exactSun;

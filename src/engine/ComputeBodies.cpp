@@ -6,6 +6,7 @@
 
 #include "engine/MoonBody.h"
 #include "engine/PlanetBodies.h"
+#include "engine/TimeScales.h"
 
 namespace velmora {
 
@@ -75,15 +76,17 @@ PlanetEstimate EstimatePlanetLongitude(int pointId, double t, const SunVector& s
     estimate.longitude = WithPlanet(pointId, t, [&](OrbitBody& body) {
         body.SetElements();
         const double anomalyError = body.SolveKeplerFrom(NearbyStart(body, nearby));
-        if (!std::isfinite(anomalyError)) return 0.0;
-        const double longitude = PlanetLongitudeFromSolved(body, sun);
+        // The shorter path holds for orbits inclined less than 90 degrees.
+        if (!std::isfinite(anomalyError) || !(std::cos(body.inclination) > 0.1)) return 0.0;
+        double distance = 0.0;
+        const double longitude = Normalize360(body.EstimateGeocentricLongitude(sun, distance) *
+                                              180.0 / std::numbers::pi);
         // The orbital position moves by at most a (AU) per radian of eccentric anomaly; twice
-        // that, plus the Sun's error and the rounding of the geocentric sums, bounds the
+        // that, plus the Sun's error and the rounding of the two paths, bounds the
         // displacement of the geocentric point, whose direction then turns by at most that
         // displacement over its distance from the Earth.
         const double a = std::fabs(body.a);
         const double displacement = 2.0 * a * anomalyError + sunError + 1e-12 * (a + 1.0);
-        const double distance = std::hypot(body.x, body.y);
         if (!(distance > 2.0 * displacement)) return longitude;
         estimate.errorDegrees =
             displacement / (distance - displacement) * 180.0 / std::numbers::pi + 1e-9;

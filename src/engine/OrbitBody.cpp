@@ -58,8 +58,37 @@ double OrbitBody::SolveKeplerFrom(double start) {
     const double rounding = 64.0 * std::fabs(meanAnomaly) * std::numeric_limits<double>::epsilon();
     const double bound = std::fabs(residual) / (1.0 - e) + e4 * e4 * e4 * e + rounding + 1e-13;
     if (!std::isfinite(bound)) return std::numeric_limits<double>::infinity();
-    FinishKepler(*this, anomaly);
+    eccentricAnomaly = anomaly;
     return bound;
+}
+
+SunVector OrbitBody::EstimateOrbitPoint() const {
+    // The orbit's point from the eccentric anomaly by the rotation of its plane into the
+    // ecliptic: the same point ToGeocentric reaches through the true anomaly, latitude and
+    // longitude, up to rounding, for an inclination below 90 degrees.
+    const double e = eccentricity;
+    const double inOrbitX = a * (std::cos(eccentricAnomaly) - e);
+    const double inOrbitY = a * std::sqrt(1.0 - e * e) * std::sin(eccentricAnomaly);
+    const double w = perihelion - node;  // argument of the perihelion
+    const double cosW = std::cos(w);
+    const double sinW = std::sin(w);
+    const double cosNode = std::cos(node);
+    const double sinNode = std::sin(node);
+    // Along the node and perpendicular to it in the orbit's plane.
+    const double alongNode = inOrbitX * cosW - inOrbitY * sinW;
+    const double acrossNode = (inOrbitX * sinW + inOrbitY * cosW) * std::cos(inclination);
+    return SunVector{alongNode * cosNode - acrossNode * sinNode,
+                     alongNode * sinNode + acrossNode * cosNode, 0.0};
+}
+
+double OrbitBody::EstimateGeocentricLongitude(const SunVector& sun, double& distance) const {
+    const SunVector point = EstimateOrbitPoint();
+    const double geoX = point.x + sun.x;
+    const double geoY = point.y + sun.y;
+    distance = std::hypot(geoX, geoY);
+    double longitude = std::atan2(geoY, geoX);
+    CorrectLongitude(longitude);
+    return longitude;
 }
 
 double OrbitBody::ToGeocentric(const SunVector& sun) {

@@ -35,6 +35,12 @@ public:
     // Returns a bound in radians on the distance of the anomaly found from the one
     // SolveKepler gives; infinity when there is none.
     double SolveKeplerFrom(double start);
+    // After SolveKeplerFrom: the point of the orbit in ecliptic coordinates (z not filled), AU,
+    // for the Sun its geocentric vector.
+    SunVector EstimateOrbitPoint() const;
+    // After SolveKeplerFrom: the geocentric longitude in radians (not reduced) by a shorter
+    // path than ToGeocentric, and the distance from the Earth in the ecliptic plane, AU.
+    double EstimateGeocentricLongitude(const SunVector& sun, double& distance) const;
 
     double t{0.0};           // Julian centuries from 2000 January 1, 12h UT
     double node{0.0};        // longitude of the ascending node
