@@ -48,10 +48,10 @@ void RemoveAyanamsa(double& longitude, double ayanamsa) {
 }
 
 // Flags the planets whose longitude one day later is smaller. The later longitude is first
-// estimated from today's orbit solutions, which takes a few steps of Kepler's equation
-// instead of twelve, with a bound on its distance from the full computation; only a planet
-// whose motion is within that bound of zero is computed in full. The flags are therefore
-// exactly those of the full computation.
+// estimated from today's orbit solutions (one Newton step of Kepler's equation instead of
+// twelve fixed-point steps, and a shorter way to the geocentric point) with a bound on its
+// distance from the full computation; only a planet whose motion is within that bound of zero
+// is computed in full. The flags are therefore exactly those of the full computation.
 void SetRetrogradeFlags(double t, const OrbitSolutions& today, ChartCalc& calc) {
     calc.retrograde.fill(0);
     const double tomorrow = t + 1.0 / 36525.0;
