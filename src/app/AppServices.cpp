@@ -3,6 +3,7 @@
 #include <QFileDialog>
 
 #include "engine/ChartEngine.h"
+#include "engine/Ephemeris.h"
 #include "reports/ReportSections.h"
 
 namespace velmora {
@@ -61,7 +62,9 @@ std::optional<QString> OptionsDialog(QWidget* parent, const QString& proposed, b
 AppServices DefaultServices() {
     AppServices services;
     services.clock = SystemLocalTime;
-    services.computeChart = [](ChartRecord& record) { ComputeChart(record); };
+    services.computeChart = [](ChartRecord& record, const EphemerisChoice& choice) {
+        ComputeChart(record, choice);
+    };
     services.sections = std::make_shared<ReportSections>();
     services.chooseChartFile = OpenChartFileDialog;
     services.chooseExportFile = ExportDialog;
