@@ -55,10 +55,9 @@ std::vector<CompareMatch> CompareToCharts(const ChartRecord& chart,
         matches.push_back({static_cast<int>(i), FieldText(stored.name), FieldText(stored.firstName),
                            stored.birthTime, age, positive, negative, difference});
     }
-    std::stable_sort(matches.begin(), matches.end(),
-                     [](const CompareMatch& a, const CompareMatch& b) {
-                         return a.difference > b.difference;
-                     });
+    std::stable_sort(
+        matches.begin(), matches.end(),
+        [](const CompareMatch& a, const CompareMatch& b) { return a.difference > b.difference; });
     return matches;
 }
 

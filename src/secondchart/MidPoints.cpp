@@ -22,7 +22,8 @@ double Arc(double a, double b) {
 std::vector<MidPoint> ComputeMidPoints(const ChartRecord& record, const AspectSettings& settings) {
     std::vector<int> used;
     for (int p = 1; p <= kPointCount; ++p)
-        if (settings.pointAspected[p] != 0 && std::isfinite(record.calc.point[p])) used.push_back(p);
+        if (settings.pointAspected[p] != 0 && std::isfinite(record.calc.point[p]))
+            used.push_back(p);
     const auto& point = record.calc.point;
     std::vector<MidPoint> result;
     for (std::size_t i = 0; i < used.size(); ++i) {
@@ -35,7 +36,8 @@ std::vector<MidPoint> ComputeMidPoints(const ChartRecord& record, const AspectSe
             mid.longitude = Normalize360(point[mid.first] + arc / 2.0);
             for (int p : used) {
                 if (p == mid.first || p == mid.second) continue;
-                if (std::fabs(Arc(mid.longitude, point[p])) <= kMidPointReach) mid.near.push_back(p);
+                if (std::fabs(Arc(mid.longitude, point[p])) <= kMidPointReach)
+                    mid.near.push_back(p);
             }
             result.push_back(std::move(mid));
         }

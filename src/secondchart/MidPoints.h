@@ -11,8 +11,8 @@ namespace velmora {
 constexpr double kMidPointReach = 1.5;
 
 struct MidPoint {
-    int first{0};   // PointId, the smaller of the pair
-    int second{0};  // PointId
+    int first{0};           // PointId, the smaller of the pair
+    int second{0};          // PointId
     double longitude{0.0};  // degrees [0, 360): halfway along the shorter arc between them
     std::vector<int> near;  // the other points used in aspects within reach, by PointId
 

@@ -30,12 +30,12 @@ struct TransitEvent {
 };
 
 struct TransitQuery {
-    int64_t fromUtMinute{0};  // start of the period, minutes from 1970 in UT
-    int64_t toUtMinute{0};    // end of the period (excluded)
-    std::vector<int> transiting;            // PointIds 1..12 that move
-    std::vector<int> natal;                 // PointIds 1..24 of the natal chart
+    int64_t fromUtMinute{0};                      // start of the period, minutes from 1970 in UT
+    int64_t toUtMinute{0};                        // end of the period (excluded)
+    std::vector<int> transiting;                  // PointIds 1..12 that move
+    std::vector<int> natal;                       // PointIds 1..24 of the natal chart
     std::array<bool, kTransitKinds + 1> kinds{};  // by kind 1..5; index 0 unused
-    double orb{kDefaultTransitOrb};         // degrees, above 0 and below 30
+    double orb{kDefaultTransitOrb};               // degrees, above 0 and below 30
 };
 
 // Every moment in the period when a transiting point reaches an exact aspect of a chosen

@@ -1,12 +1,10 @@
-#include "secondchart/CompareFile.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <cstdlib>
 
 #include "SecondChartFixture.h"
+#include "secondchart/CompareFile.h"
 #include "secondchart/CrossAspects.h"
 
 namespace velmora {
@@ -22,9 +20,11 @@ class CompareFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         chart = ComputedChart({1975, 6, 21, 14, 0, 0}, -2.00, 1, "Window");
-        const DateTimeBlock births[] = {
-            {1976, 3, 2, 7, 30, 0}, {1980, 9, 14, 20, 15, 0}, {1990, 12, 1, 3, 45, 0},
-            {1969, 1, 25, 11, 5, 0}, {2001, 5, 17, 16, 50, 0}};
+        const DateTimeBlock births[] = {{1976, 3, 2, 7, 30, 0},
+                                        {1980, 9, 14, 20, 15, 0},
+                                        {1990, 12, 1, 3, 45, 0},
+                                        {1969, 1, 25, 11, 5, 0},
+                                        {2001, 5, 17, 16, 50, 0}};
         int16_t sex = 0;
         for (const DateTimeBlock& birth : births) {
             ChartRecord record = ComputedChart(birth, -1.00, sex, "Other");
@@ -94,20 +94,32 @@ TEST_F(CompareFileTest, EachFilterKeepsItsLimitAndDropsBeyondIt) {
         change(filters);
         cases.push_back({name, filters, kept});
     };
-    add("women only (the first is a woman)", [](auto& f) { f.sex = SexSelection::Woman; }, true);
-    add("men only", [](auto& f) { f.sex = SexSelection::Man; }, false);
-    add("age minimum at the birthday", [](auto& f) { f.ageMinimum = 50; }, true);
-    add("age minimum a year on", [](auto& f) { f.ageMinimum = 51; }, false);
-    add("age maximum at the birthday", [](auto& f) { f.ageMaximum = 50; }, true);
-    add("age maximum a year before", [](auto& f) { f.ageMaximum = 49; }, false);
-    add("positive at its total", [&](auto& f) { f.pointsPositive = c.positive; }, true);
-    add("positive above its total", [&](auto& f) { f.pointsPositive = c.positive + 1; }, false);
-    add("negative at its magnitude", [&](auto& f) { f.pointsNegative = -c.negative; }, true);
-    add("negative below its magnitude", [&](auto& f) { f.pointsNegative = -c.negative - 1; },
+    add(
+        "women only (the first is a woman)", [](auto& f) { f.sex = SexSelection::Woman; }, true);
+    add(
+        "men only", [](auto& f) { f.sex = SexSelection::Man; }, false);
+    add(
+        "age minimum at the birthday", [](auto& f) { f.ageMinimum = 50; }, true);
+    add(
+        "age minimum a year on", [](auto& f) { f.ageMinimum = 51; }, false);
+    add(
+        "age maximum at the birthday", [](auto& f) { f.ageMaximum = 50; }, true);
+    add(
+        "age maximum a year before", [](auto& f) { f.ageMaximum = 49; }, false);
+    add(
+        "positive at its total", [&](auto& f) { f.pointsPositive = c.positive; }, true);
+    add(
+        "positive above its total", [&](auto& f) { f.pointsPositive = c.positive + 1; }, false);
+    add(
+        "negative at its magnitude", [&](auto& f) { f.pointsNegative = -c.negative; }, true);
+    add(
+        "negative below its magnitude", [&](auto& f) { f.pointsNegative = -c.negative - 1; },
         false);
-    add("difference at its value",
-        [&](auto& f) { f.positiveNegative = c.positive + c.negative; }, true);
-    add("difference above its value",
+    add(
+        "difference at its value", [&](auto& f) { f.positiveNegative = c.positive + c.negative; },
+        true);
+    add(
+        "difference above its value",
         [&](auto& f) { f.positiveNegative = c.positive + c.negative + 1; }, false);
     for (const Case& k : cases) {
         const std::vector<int> indexes = Indexes(k.filters);

@@ -1,12 +1,10 @@
-#include "secondchart/CrossAspects.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "engine/TimeScales.h"
-
 #include "SecondChartFixture.h"
+#include "engine/TimeScales.h"
+#include "secondchart/CrossAspects.h"
 
 namespace velmora {
 namespace {
@@ -21,9 +19,9 @@ bool Contains(const CrossAspectList& list, int first, int second, int kind) {
 // natal search's kind, distance and strength (dignities included).
 TEST(CrossAspectsTest, AChartAgainstItselfRepeatsItsNatalAspects) {
     const AspectSettings settings = DefaultAspectSettings();
-    for (const DateTimeBlock birth : {DateTimeBlock{1962, 7, 4, 3, 15, 0},
-                                      DateTimeBlock{1987, 11, 23, 18, 40, 0},
-                                      DateTimeBlock{2003, 2, 9, 9, 5, 0}}) {
+    for (const DateTimeBlock birth :
+         {DateTimeBlock{1962, 7, 4, 3, 15, 0}, DateTimeBlock{1987, 11, 23, 18, 40, 0},
+          DateTimeBlock{2003, 2, 9, 9, 5, 0}}) {
         const ChartRecord chart = ComputedChart(birth);
         AspectList natal;
         BuildAspectList(chart, settings, natal);
@@ -31,8 +29,8 @@ TEST(CrossAspectsTest, AChartAgainstItselfRepeatsItsNatalAspects) {
         const CrossAspectList cross = FindCrossAspects(chart, chart, settings);
         ASSERT_FALSE(natal.empty());
         for (const AspectEntry& entry : natal) {
-            for (const auto& [a, b] : {std::pair{entry.first, entry.second},
-                                       std::pair{entry.second, entry.first}}) {
+            for (const auto& [a, b] :
+                 {std::pair{entry.first, entry.second}, std::pair{entry.second, entry.first}}) {
                 const auto found = std::find_if(cross.begin(), cross.end(), [&](const auto& c) {
                     return c.first == a && c.second == b && c.kind == entry.kind;
                 });
@@ -65,8 +63,8 @@ TEST(CrossAspectsTest, PairsAreFormedAndWeighedAsInTheNatalSearch) {
     second.calc.point[kNorthNode] = 50.0;
     first.calc.point[kAscendant] = 100.0;  // cusp to cusp never forms
     second.calc.point[kAscendant] = 100.0;
-    second.calc.point[kMoon] = 100.5;       // Ascendant of the first to the Moon of the second
-    second.calc.point[kMars] = 190.0 + 2;   // Mars opposite the first's Sun, 2 degrees out
+    second.calc.point[kMoon] = 100.5;      // Ascendant of the first to the Moon of the second
+    second.calc.point[kMars] = 190.0 + 2;  // Mars opposite the first's Sun, 2 degrees out
 
     const CrossAspectList list = FindCrossAspects(first, second, settings);
     EXPECT_TRUE(Contains(list, kSun, kSun, 1));
@@ -87,8 +85,9 @@ TEST(CrossAspectsTest, PairsAreFormedAndWeighedAsInTheNatalSearch) {
         DignityFactor(high, SignOf(static_cast<float>(highLongitude)), expected);
         EXPECT_EQ(c.strength, expected) << int(c.first) << "-" << int(c.second);
     }
-    const auto sunSun = std::find_if(list.begin(), list.end(),
-                                     [](const auto& c) { return c.first == kSun && c.second == kSun; });
+    const auto sunSun = std::find_if(list.begin(), list.end(), [](const auto& c) {
+        return c.first == kSun && c.second == kSun;
+    });
     ASSERT_NE(sunSun, list.end());
     EXPECT_EQ(sunSun->distance, 0.0f);
     // Sun rank 10 twice, exact: 20 x 10 x the conjunction's 4, then each Sun raised in Aries.

@@ -1,10 +1,9 @@
-#include "secondchart/MidPoints.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "SecondChartFixture.h"
+#include "secondchart/MidPoints.h"
 
 namespace velmora {
 namespace {
@@ -25,12 +24,9 @@ TEST(MidPointsTest, HalfwayAlongTheShorterArcWithThePointsNearIt) {
 
     const std::vector<MidPoint> mids = ComputeMidPoints(record, settings);
     const std::vector<MidPoint> expected = {
-        {kSun, kMercury, 358.25, {}},
-        {kSun, kMoon, 5.0, {kMercury}},
-        {kMoon, kMercury, 13.25, {}},
-        {kMercury, kVenus, 276.55, {}},
-        {kMoon, kVenus, 103.3, {}},
-        {kSun, kVenus, 268.3, {}},
+        {kSun, kMercury, 358.25, {}}, {kSun, kMoon, 5.0, {kMercury}},
+        {kMoon, kMercury, 13.25, {}}, {kMercury, kVenus, 276.55, {}},
+        {kMoon, kVenus, 103.3, {}},   {kSun, kVenus, 268.3, {}},
     };
     ASSERT_EQ(mids.size(), expected.size());
     std::vector<MidPoint> sorted = expected;

@@ -1,10 +1,9 @@
-#include "secondchart/Previsions.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "SecondChartFixture.h"
+#include "secondchart/Previsions.h"
 
 namespace velmora {
 namespace {
@@ -39,7 +38,9 @@ TEST(PrevisionsTest, MomentsStepAcrossMonthAndYearEnds) {
         {"into March of a leap year",
          {2024, 2, 28, 18, 0, 0},
          0.12,
-         {{2024, 2, 28, 18, 0, 0}, {2024, 2, 29, 6, 0, 0}, {2024, 2, 29, 18, 0, 0},
+         {{2024, 2, 28, 18, 0, 0},
+          {2024, 2, 29, 6, 0, 0},
+          {2024, 2, 29, 18, 0, 0},
           {2024, 3, 1, 6, 0, 0}}},
         {"into the next year",
          {2023, 12, 25, 23, 30, 0},
@@ -51,8 +52,8 @@ TEST(PrevisionsTest, MomentsStepAcrossMonthAndYearEnds) {
     for (const Case& c : cases) {
         ChartRecord moving = natal;
         moving.birthTime = c.start;
-        const auto steps = ComputePrevisions(natal, moving, c.step,
-                                             static_cast<int>(c.expected.size()), settings);
+        const auto steps =
+            ComputePrevisions(natal, moving, c.step, static_cast<int>(c.expected.size()), settings);
         ASSERT_TRUE(steps) << c.name;
         ASSERT_EQ(steps->size(), c.expected.size()) << c.name;
         for (std::size_t i = 0; i < c.expected.size(); ++i) {

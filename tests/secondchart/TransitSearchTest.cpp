@@ -1,5 +1,3 @@
-#include "secondchart/TransitSearch.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include "SecondChartFixture.h"
 #include "charts/CivilMinutes.h"
 #include "secondchart/ClassicPositions.h"
+#include "secondchart/TransitSearch.h"
 
 namespace velmora {
 namespace {
@@ -165,8 +164,10 @@ TEST(TransitSearchTest, EmptyOrDamagedQueriesFindNothing) {
         const char* name;
         TransitQuery query;
     };
-    std::vector<Case> cases = {{"reversed period", query}, {"no orb", query},
-                               {"NaN orb", query},         {"no kinds", query},
+    std::vector<Case> cases = {{"reversed period", query},
+                               {"no orb", query},
+                               {"NaN orb", query},
+                               {"no kinds", query},
                                {"unknown bodies", query}};
     std::swap(cases[0].query.fromUtMinute, cases[0].query.toUtMinute);
     cases[1].query.orb = 0.0;
@@ -187,10 +188,18 @@ TEST(TransitSearchTest, PeriodBoundsInUniversalTime) {
         int64_t to;
     };
     const Case cases[] = {
-        {"one month, shift -1.00", {2024, 1, 15, 13, 45, 0}, 1, -1.00, Ut(2024, 1, 14, 23),
+        {"one month, shift -1.00",
+         {2024, 1, 15, 13, 45, 0},
+         1,
+         -1.00,
+         Ut(2024, 1, 14, 23),
          Ut(2024, 2, 14, 23)},
-        {"across the year end, shift 5.30", {2024, 11, 30, 8, 0, 0}, 3, 5.30,
-         Ut(2024, 11, 30, 5, 30), Ut(2025, 3, 2, 5, 30)},  // 30 February carries into March
+        {"across the year end, shift 5.30",
+         {2024, 11, 30, 8, 0, 0},
+         3,
+         5.30,
+         Ut(2024, 11, 30, 5, 30),
+         Ut(2025, 3, 2, 5, 30)},  // 30 February carries into March
         {"twelve months", {2023, 12, 1, 0, 0, 0}, 12, 0.0, Ut(2023, 12, 1), Ut(2024, 12, 1)},
     };
     for (const Case& c : cases) {
