@@ -30,9 +30,8 @@ namespace velmora {
 
 namespace {
 
-constexpr const char* kBodyKeys[] = {"sun",     "moon",   "mercury", "venus",
-                                     "mars",    "jupiter", "saturn", "uranus",
-                                     "neptune", "pluto"};
+constexpr const char* kBodyKeys[] = {"sun",     "moon",   "mercury", "venus",   "mars",
+                                     "jupiter", "saturn", "uranus",  "neptune", "pluto"};
 constexpr const char* kKindKeys[] = {"conjunction", "sextile", "square", "trine", "opposition"};
 
 // The lines a report builder makes, printed as the window shows them.
@@ -83,9 +82,8 @@ Json CrossAspectsJson(const CrossAspectList& aspects, SecondChartTexts& texts, K
 }
 
 Json TotalsJson(const AspectTotals& totals) {
-    return Json{{"positive", totals.positive},
-                {"negative", totals.negative},
-                {"global", totals.Global()}};
+    return Json{
+        {"positive", totals.positive}, {"negative", totals.negative}, {"global", totals.Global()}};
 }
 
 std::string TextsBase(const Options& options, int index) {
@@ -130,8 +128,9 @@ void AddTransits(CLI::App& app, CliSession& session) {
     command->add_option("--from", in->from, "First day of the period, YYYY-MM-DD")->required();
     command->add_option("--months", in->months, "Length of the period in months")
         ->check(CLI::Range(1, 120));
-    command->add_option("--bodies", in->bodies,
-                        "Transiting bodies among sun,moon,mercury .. pluto (default moon to pluto)");
+    command->add_option(
+        "--bodies", in->bodies,
+        "Transiting bodies among sun,moon,mercury .. pluto (default moon to pluto)");
     command->add_option("--aspects", in->aspects,
                         "Kinds among conjunction,sextile,square,trine,opposition (default the "
                         "options' transit kinds)");
@@ -149,11 +148,11 @@ void AddTransits(CLI::App& app, CliSession& session) {
         TransitQuery query;
         query.fromUtMinute = LocalMidnightUt(place.birthTime, place.timeShift);
         query.toUtMinute = MonthsLaterUt(place.birthTime, in->months, place.timeShift);
-        query.transiting = in->bodies.empty()
-                               ? std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10}
-                               : ReadList("--bodies", in->bodies, kBodyKeys, 10, 1);
+        query.transiting = in->bodies.empty() ? std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10}
+                                              : ReadList("--bodies", in->bodies, kBodyKeys, 10, 1);
         if (in->aspects.empty()) {
-            for (int k = 1; k <= kTransitKinds; ++k) query.kinds[k] = options.transitAspects[k] != 0;
+            for (int k = 1; k <= kTransitKinds; ++k)
+                query.kinds[k] = options.transitAspects[k] != 0;
         } else {
             for (int k : ReadList("--aspects", in->aspects, kKindKeys, 5, 1)) query.kinds[k] = true;
         }
@@ -197,8 +196,9 @@ void AddCompare(CLI::App& app, CliSession& session) {
     };
     auto in = std::make_shared<Input>();
     CLI::App* command = app.add_subcommand(
-        "compare", "Aspects between the chart and a chart of the file (--to-chart) or a day "
-                   "(--to-date)");
+        "compare",
+        "Aspects between the chart and a chart of the file (--to-chart) or a day "
+        "(--to-date)");
     AddChartInputOptions(*command, in->chart);
     AddSecondChartOptions(*command, in->second, true, true);
     command->add_flag("--json", in->json, "Print {\"aspects\": [...], \"totals\": {...}}");
@@ -220,8 +220,7 @@ void AddCompare(CLI::App& app, CliSession& session) {
             if (stored)
                 CompareTwoChartsReport(out, first, second, options);
             else
-                ComparisonReport(out, first, second, "Compare to day", kCompareToDayTexts,
-                                 options);
+                ComparisonReport(out, first, second, "Compare to day", kCompareToDayTexts, options);
             return;
         }
         const CrossAspectList aspects = FindCrossAspects(first, second, AspectSettingsOf(options));
@@ -257,14 +256,16 @@ void AddCompareFile(CLI::App& app, CliSession& session) {
         ->check(CLI::Range(0, 999));
     command->add_option("--age-max", in->filters.ageMaximum, "Oldest age (default 99)")
         ->check(CLI::Range(0, 999));
-    command->add_option("--positive", in->filters.pointsPositive,
-                        "Least positive total (default 800)")
+    command
+        ->add_option("--positive", in->filters.pointsPositive, "Least positive total (default 800)")
         ->check(CLI::Range(0, 1500));
-    command->add_option("--negative", in->filters.pointsNegative,
-                        "Largest negative total in magnitude (default 400)")
+    command
+        ->add_option("--negative", in->filters.pointsNegative,
+                     "Largest negative total in magnitude (default 400)")
         ->check(CLI::Range(0, 800));
-    command->add_option("--difference", in->filters.positiveNegative,
-                        "Least positive less negative (default 600)")
+    command
+        ->add_option("--difference", in->filters.positiveNegative,
+                     "Least positive less negative (default 600)")
         ->check(CLI::Range(0, 1500));
     command->add_flag("--json", in->json, "Print {\"matches\": [...]}");
     command->callback([in, &session] {
@@ -402,15 +403,14 @@ void AddPrevisions(CLI::App& app, CliSession& session) {
     command->add_option("--from", in->from, "First date, YYYY-MM-DD")->required();
     command->add_option("--from-time", in->fromTime, "First time, HH:MM (default 00:00)");
     command->add_option("--step", in->step, "Step in days.hours, DD.HH")->required();
-    command->add_option("--steps", in->steps, "Number of steps, 2..99")
-        ->check(CLI::Range(2, 99));
+    command->add_option("--steps", in->steps, "Number of steps, 2..99")->check(CLI::Range(2, 99));
     command->add_flag("--json", in->json, "Print {\"steps\": [...]}");
     command->callback([in, &session] {
         const Options& options = session.options();
         const ChartRecord natal = ChartFromInputs(in->chart, options).record;
         const double step = ReadNumberOption("--step", in->step);
-        if (!StepMinutes(step)) throw UsageError("--step: expected DD.HH with HH below 24: '" +
-                                                 in->step + "'");
+        if (!StepMinutes(step))
+            throw UsageError("--step: expected DD.HH with HH below 24: '" + in->step + "'");
         SecondChartOptions where = in->place;
         where.date = in->from;
         where.time = in->fromTime;

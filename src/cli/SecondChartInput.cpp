@@ -30,8 +30,10 @@ void AddSecondChartOptions(CLI::App& command, SecondChartOptions& input, bool wi
                            bool withMoment) {
     const std::string group = "Second chart";
     if (withChart) {
-        command.add_option("--to-chart", input.chart, "The chart at this index position of the "
-                                                      "chart file")
+        command
+            .add_option("--to-chart", input.chart,
+                        "The chart at this index position of the "
+                        "chart file")
             ->group(group);
     }
     if (withMoment) {
@@ -43,8 +45,9 @@ void AddSecondChartOptions(CLI::App& command, SecondChartOptions& input, bool wi
         ->group(group);
     command.add_option("--to-lat", input.latitude, "Latitude D.MM, positive north")->group(group);
     command.add_option("--to-lon", input.longitude, "Longitude D.MM, positive west")->group(group);
-    command.add_option("--to-shift", input.shift,
-                       "Hours added to local time for universal time, H.MM, or auto (default)")
+    command
+        .add_option("--to-shift", input.shift,
+                    "Hours added to local time for universal time, H.MM, or auto (default)")
         ->group(group);
 }
 
