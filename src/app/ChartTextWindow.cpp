@@ -93,6 +93,10 @@ void ChartTextWindow::SetUp() {
 }
 
 void ChartTextWindow::BuildView() {
+    if (!report_.empty()) {
+        for (const std::string& line : report_) AppendLine(line);
+        return;
+    }
     ChartSections& sections = host_.sections();
     const Options& options = host_.options();
     switch (kind_) {
@@ -190,8 +194,11 @@ CommandState ChartTextWindow::StateOf(int id) const {
     }
     if (id == cmd::kExportFile || id == cmd::kPrintWindow) return CommandState::Enabled;
     if (id == cmd::kClock || id == cmd::kLineGraph) return CommandState::Enabled;
-    if (id == cmd::kMidPoints || id == cmd::kSecondChart || id == cmd::kPrevisions ||
-        id == cmd::kSideBySide || id == cmd::kTransitsLineGraph)
+    if (id == cmd::kMidPoints) {
+        return kind_ == ChartWindowKind::Chart ? CommandState::Enabled : CommandState::Grayed;
+    }
+    if (id == cmd::kSecondChart || id == cmd::kPrevisions || id == cmd::kSideBySide ||
+        id == cmd::kTransitsLineGraph)
         return CommandState::Grayed;
     return TextWindow::StateOf(id);
 }
@@ -251,6 +258,9 @@ void ChartTextWindow::Command(int id) {
                     [this]() -> ChartFile& { return host_.chartFile(); },
                     host_.secondChartServices(), this))
                 ShowSecondChart(*input, record_, host_, this);
+            return;
+        case cmd::kMidPoints:
+            ShowMidPoints(record_, host_);
             return;
         case cmd::kDaisyWheel:
             if (GraphicWindowHost* graphics = GraphicsOf(host_))

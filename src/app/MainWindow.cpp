@@ -351,8 +351,30 @@ void MainWindow::ComputeChart(ChartRecord& record) {
 }
 
 void MainWindow::OpenChartWindow(ChartWindowKind kind, const ChartRecord& record, bool saved) {
+    OpenTextWindow(kind, record, saved, {});
+}
+
+void MainWindow::OpenReportWindow(const ChartRecord& record,
+                                  const std::vector<std::string>& lines) {
+    OpenTextWindow(ChartWindowKind::Chart, record, true, lines);
+}
+
+void MainWindow::OpenChildWindow(QWidget* window) {
+    QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &QObject::destroyed, this, [this] {
+        if (!closing_) UpdateMenus();
+    });
+    window->show();
+    mdiArea_->setActiveSubWindow(sub);
+    UpdateMenus();
+}
+
+void MainWindow::OpenTextWindow(ChartWindowKind kind, const ChartRecord& record, bool saved,
+                                const std::vector<std::string>& report) {
     // Building the first section can fail on a table; the window is then not opened.
     auto owned = std::make_unique<ChartTextWindow>(kind, record, *this);
+    owned->SetReport(report);
     owned->SetUp();
     owned->SetSaved(saved);
     ChartTextWindow* window = owned.get();

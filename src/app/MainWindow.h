@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/AppServices.h"
 #include "app/ChartWindowHost.h"
@@ -52,6 +54,9 @@ public:
     void ComputeChart(ChartRecord& record) override;
     ChartSections& sections() override { return *services_.sections; }
     void OpenChartWindow(ChartWindowKind kind, const ChartRecord& record, bool saved) override;
+    void OpenReportWindow(const ChartRecord& record,
+                          const std::vector<std::string>& lines) override;
+    void OpenChildWindow(QWidget* window) override;
     std::optional<QString> ChooseExportFile(const QString& proposed, const QString& extension,
                                             QWidget* parent) override;
     SecondChartServices secondChartServices() override;
@@ -74,6 +79,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void OpenTextWindow(ChartWindowKind kind, const ChartRecord& record, bool saved,
+                        const std::vector<std::string>& report);
     void createActions();
     void createMenus();
     void UpdateMenus();
