@@ -77,6 +77,11 @@ GraphicWindow::~GraphicWindow() = default;
 
 QSize GraphicWindow::sizeHint() const { return {420, 420}; }
 
+void GraphicWindow::ApplyOptions() {
+    graph_->Build(host_.options());
+    update();
+}
+
 GraphPicture GraphicWindow::Picture() const {
     const Options& options = host_.options();
     GraphPicture picture;
