@@ -389,10 +389,15 @@ void ChartTextWindow::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    QMessageBox box(QMessageBox::Question, windowTitle(), QStringLiteral("Save ?"),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-    box.setObjectName(QStringLiteral("SaveQuery"));
-    switch (box.exec()) {
+    int answer = QMessageBox::Cancel;
+    {
+        // The box is gone before saving, which may ask a question of its own.
+        QMessageBox box(QMessageBox::Question, windowTitle(), QStringLiteral("Save ?"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+        box.setObjectName(QStringLiteral("SaveQuery"));
+        answer = box.exec();
+    }
+    switch (answer) {
         case QMessageBox::Yes:
             if (SaveChart())
                 event->accept();

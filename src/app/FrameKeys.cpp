@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 
 #include "app/CommandIds.h"
 
@@ -44,6 +46,16 @@ void AddChildWindowKeys(QMainWindow& frame, QMdiArea& area) {
     QObject::connect(
         FrameAction(frame, "PreviousChild", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)),
         &QAction::triggered, &area, &QMdiArea::activatePreviousSubWindow);
+}
+
+void LeaveCloseKeyToFrame(QMdiSubWindow& sub) {
+    const QKeySequence closeKey(Qt::CTRL | Qt::Key_F4);
+    if (QMenu* menu = sub.systemMenu()) {
+        for (QAction* action : menu->actions()) {
+            QList<QKeySequence> keys = action->shortcuts();
+            if (keys.removeAll(closeKey) > 0) action->setShortcuts(keys);
+        }
+    }
 }
 
 }  // namespace velmora

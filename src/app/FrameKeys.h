@@ -5,6 +5,7 @@
 class QAction;
 class QMainWindow;
 class QMdiArea;
+class QMdiSubWindow;
 
 namespace velmora {
 
@@ -18,5 +19,9 @@ void KeepMenuKeysOnFrame(QMainWindow& frame, const std::map<int, QAction*>& acti
 // asks about an unsaved chart first), Ctrl+Tab and Ctrl+Shift+Tab go to the next and the
 // previous one.
 void AddChildWindowKeys(QMainWindow& frame, QMdiArea& area);
+
+// A sub-window's own menu carries Ctrl+F4 too, reachable while it is maximised; two actions on
+// one key cancel each other out, so the frame's key is the only one.
+void LeaveCloseKeyToFrame(QMdiSubWindow& sub);
 
 }  // namespace velmora

@@ -405,6 +405,7 @@ void MainWindow::OpenChartWindow(ChartWindowKind kind, const ChartRecord& record
 }
 
 void MainWindow::ShowChild(QMdiSubWindow* sub, QWidget* window) {
+    LeaveCloseKeyToFrame(*sub);
     connect(window, &QObject::destroyed, this, [this] {
         if (!closing_) UpdateMenus();
     });

@@ -78,7 +78,7 @@ GraphicWindow::~GraphicWindow() = default;
 QSize GraphicWindow::sizeHint() const { return {420, 420}; }
 
 void GraphicWindow::ApplyOptions() {
-    graph_->Build(host_.options());
+    graph_->Rebuild(host_.options());
     update();
 }
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
@@ -165,6 +166,14 @@ void LocalitiesBrowser::MoveSelection(int step) {
 }
 
 bool LocalitiesBrowser::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == search_ && event->type() == QEvent::FocusIn) {
+        // The line may select its text when it gets the focus; what the user goes on typing
+        // must extend the text, not replace it.
+        QTimer::singleShot(0, search_, [search = search_] {
+            search->deselect();
+            search->end(false);
+        });
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         switch (key->key()) {
