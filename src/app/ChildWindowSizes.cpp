@@ -30,9 +30,10 @@ QSize ChartWindowSize(const TextWindow& window, const QMdiSubWindow& sub, QSize 
     return wanted.boundedTo(area);
 }
 
-QSize GraphicWindowSize(QSize area) {
-    const int side = std::min(area.height() * 2 / 3, area.width());
-    return {side, side};
+QSize GraphicWindowSize(const QMdiSubWindow& sub, QSize area) {
+    const QSize decoration = Decoration(sub);
+    const int side = std::min(area.height() * 2 / 3, area.width() - decoration.width());
+    return (QSize(side, side) + decoration).boundedTo(area);
 }
 
 void CascadeKeepingSizes(QMdiArea& area) {

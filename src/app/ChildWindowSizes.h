@@ -16,8 +16,9 @@ inline constexpr int kChartWindowLines = 30;
 // font and about 30 lines, never larger than the frame's client area.
 QSize ChartWindowSize(const TextWindow& window, const QMdiSubWindow& sub, QSize area);
 
-// The outer size of a new graphic window: square, about two thirds of the frame's height.
-QSize GraphicWindowSize(QSize area);
+// The outer size of a new graphic window's sub-window: the picture square, about two thirds
+// of the frame's height.
+QSize GraphicWindowSize(const QMdiSubWindow& sub, QSize area);
 
 // Cascades the open child windows from the top left corner, each one a title bar lower and
 // to the right, keeping the sizes they have (only a window larger than the area shrinks to

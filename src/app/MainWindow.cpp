@@ -430,7 +430,7 @@ SecondChartServices MainWindow::secondChartServices() {
 void MainWindow::ShowGraphicWindow(GraphicWindow* window) {
     QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->resize(GraphicWindowSize(mdiArea_->viewport()->size()));
+    sub->resize(GraphicWindowSize(*sub, mdiArea_->viewport()->size()));
     ShowChild(sub, window);
 }
 

@@ -75,8 +75,9 @@ TEST_F(ChildWindowTest, NewWindowsAreSizedForTheirContentWithinTheFrame) {
     window_->Dispatch(cmd::kDaisyWheel);
     QMdiSubWindow* wheel = window_->mdiArea()->activeSubWindow();
     ASSERT_NE(wheel, sub);
-    EXPECT_EQ(wheel->width(), wheel->height());
-    EXPECT_EQ(wheel->height(), std::min(area.height() * 2 / 3, area.width()));
+    // The picture is square, two thirds of the frame's height.
+    EXPECT_EQ(wheel->widget()->width(), wheel->widget()->height());
+    EXPECT_EQ(wheel->widget()->height(), area.height() * 2 / 3);
 
     // Cascade moves the windows and keeps their sizes.
     const QSize chartSize = sub->size();
