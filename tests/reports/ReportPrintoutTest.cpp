@@ -121,13 +121,15 @@ TEST(ReportPrintoutTest, PageCountMorePagesAndTheCapOfALine) {
         EXPECT_FALSE(printout.CountPages().showDialog);
     }
     {
-        // Only the first 2000 characters are printed: a word wider than the page goes out a
-        // character a piece until the rest fits (180 characters).
+        // Only the first 2000 characters are printed: a word wider than the page is cut where
+        // each line is full, 11 lines of 180 characters and one of the last 20.
         const std::vector<PrintLine> lines{{std::string(2500, 'w'), 0, {}}};
         ReportPrintout printout("Durand", lines, options);
         printout.SetDevice(device);
         printout.CountPages();
-        EXPECT_EQ(printout.pageLines().size(), 2000u - 180u + 1u);
+        ASSERT_EQ(printout.pageLines().size(), 12u);
+        EXPECT_EQ(printout.pageLines()[0].text->size(), 180u);
+        EXPECT_EQ(printout.pageLines()[11].text->size(), 20u);
     }
 }
 

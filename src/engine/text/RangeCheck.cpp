@@ -44,7 +44,7 @@ bool IsInRealRange(double value, RealRange range) {
     return std::isfinite(value) && value >= range.minimum && value <= range.maximum;
 }
 
-std::string RangeErrorText(RealRange range) {
+std::string RealRangeErrorText(RealRange range) {
     return "Value is not in the range " + Bound(range.minimum) + " to " + Bound(range.maximum) +
            ".";
 }

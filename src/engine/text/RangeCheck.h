@@ -32,7 +32,7 @@ struct RealRange {
 };
 bool IsInRealRange(double value, RealRange range);
 // "Value is not in the range 0.01 to 1000." (bounds without trailing zeros)
-std::string RangeErrorText(RealRange range);
+std::string RealRangeErrorText(RealRange range);
 
 // The ranges of the decimal settings fields.
 inline constexpr RealRange kZoomRange{0.0, 10.0};          // 0 stands for 1

@@ -8,7 +8,7 @@ namespace velmora {
 bool AcceptInRange(QLineEdit* field, double value, RealRange range) {
     if (IsInRealRange(value, range)) return true;
     QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kRangeErrorCaption),
-                    QString::fromStdString(RangeErrorText(range)), QMessageBox::Ok,
+                    QString::fromStdString(RealRangeErrorText(range)), QMessageBox::Ok,
                     field->window());
     box.setObjectName(QStringLiteral("Validator"));
     box.exec();
