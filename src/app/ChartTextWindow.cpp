@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "app/ChartWindowHost.h"
 #include "app/CommandIds.h"
@@ -11,6 +12,7 @@
 #include "app/TextFont.h"
 #include "charts/ChartFile.h"
 #include "charts/ChartNaming.h"
+#include "charts/ChartRecordCodec.h"
 #include "engine/text/Cp1252.h"
 #include "engine/text/FileError.h"
 #include "engine/text/SafeFile.h"
@@ -33,6 +35,9 @@ namespace velmora {
 namespace {
 
 constexpr int kExportWritePlace = 721;  // place number of a failed text export
+
+// The user cancelled the replace-or-add question: nothing is saved, no message follows.
+struct SaveCancelled {};
 
 bool IsChartCommandOfChartKindOnly(int id) {
     switch (id) {
@@ -122,7 +127,9 @@ void ChartTextWindow::Repaint() {
 
 bool ChartTextWindow::SaveChart() {
     try {
-        host_.chartFile().AppendChart(record_);
+        SaveChartInFile(host_.chartFile());
+    } catch (const SaveCancelled&) {
+        return false;
     } catch (const FileError& error) {
         ShowFileError(error, this);
         return false;
@@ -134,6 +141,77 @@ bool ChartTextWindow::SaveChart() {
     return true;
 }
 
+void ChartTextWindow::SaveChartInFile(ChartFile& file) {
+    const int position = stored_.PositionIn(file);
+    const QString fileName = QString::fromStdString(Cp1252ToUtf8(file.chartPath()));
+    if (position >= 0 && saved_) {
+        QMessageBox box(QMessageBox::Information, windowTitle(),
+                        QStringLiteral("This chart is already saved in the chart file."),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("AlreadySaved"));
+        box.exec();
+        return;
+    }
+    bool replace = false;
+    if (position >= 0) {
+        QMessageBox box(QMessageBox::Question, windowTitle(),
+                        QStringLiteral("This chart is already in the chart file and has been "
+                                       "changed since."),
+                        QMessageBox::Cancel, this);
+        box.setObjectName(QStringLiteral("SaveReplace"));
+        box.setInformativeText(
+            QStringLiteral("Replace the saved chart, or add the changed chart as a new one?"));
+        QPushButton* replaceButton =
+            box.addButton(QStringLiteral("&Replace"), QMessageBox::AcceptRole);
+        replaceButton->setObjectName(QStringLiteral("Replace"));
+        QPushButton* addButton = box.addButton(QStringLiteral("&Add new"), QMessageBox::ActionRole);
+        addButton->setObjectName(QStringLiteral("AddNew"));
+        box.setDefaultButton(replaceButton);
+        box.exec();
+        if (box.clickedButton() != replaceButton && box.clickedButton() != addButton)
+            throw SaveCancelled();
+        replace = box.clickedButton() == replaceButton;
+    }
+    int32_t number = stored_.recordNumber();
+    if (replace) {
+        file.ReplaceChart(position, record_);
+    } else {
+        file.AppendChart(record_);
+        number = file.RecordCount() - 1;
+    }
+    stored_.Remember(file, number, record_);
+    host_.ShowStatus(QStringLiteral("Chart saved in %1").arg(fileName));
+}
+
+void ChartTextWindow::RememberStored(const ChartFile& file, int32_t recordNumber,
+                                     const ChartRecord& stored) {
+    stored_.Remember(file, recordNumber, stored);
+}
+
+void ChartTextWindow::ApplyOptions(const Options& before) {
+    const Options& options = host_.options();
+    if (options.zodiac != before.zodiac || options.houseSystem != before.houseSystem) {
+        ChartRecord copy = record_;
+        copy.sidereal = options.zodiac;
+        copy.houseSystem = options.houseSystem;
+        host_.ComputeChart(copy);
+        // Only a chart that really changed needs saving again.
+        if (EncodeChartRecord(copy) != EncodeChartRecord(record_)) {
+            record_ = copy;
+            saved_ = false;
+        }
+    }
+    ApplyTextFont();
+    Rebuild();
+}
+
+void ChartTextWindow::Rebuild() {
+    model().ClearLines();
+    host_.sections().Header(record_, host_.options(), model());
+    BuildView();
+    Repaint();
+}
+
 void ChartTextWindow::Modify() {
     ChartRecord copy = record_;
     if (host_.EditChart(copy, this)) {
@@ -143,10 +221,7 @@ void ChartTextWindow::Modify() {
         host_.ComputeChart(copy);
         record_ = copy;
     }
-    model().ClearLines();
-    host_.sections().Header(record_, host_.options(), model());
-    BuildView();
-    Repaint();
+    Rebuild();
     saved_ = false;
 }
 
@@ -332,10 +407,15 @@ void ChartTextWindow::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    QMessageBox box(QMessageBox::Question, windowTitle(), QStringLiteral("Save ?"),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-    box.setObjectName(QStringLiteral("SaveQuery"));
-    switch (box.exec()) {
+    int answer = QMessageBox::Cancel;
+    {
+        // The box is gone before saving, which may ask a question of its own.
+        QMessageBox box(QMessageBox::Question, windowTitle(), QStringLiteral("Save ?"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+        box.setObjectName(QStringLiteral("SaveQuery"));
+        answer = box.exec();
+    }
+    switch (answer) {
         case QMessageBox::Yes:
             if (SaveChart())
                 event->accept();

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "app/ChartWindowKind.h"
+#include "app/StoredChart.h"
 #include "engine/ChartRecord.h"
 #include "textwin/ui/TextWindow.h"
 
 namespace velmora {
 
+class ChartFile;
 class ChartWindowHost;
 class PrintReport;
 
@@ -34,8 +36,13 @@ public:
     bool saved() const { return saved_; }
     void SetSaved(bool saved) { saved_ = saved; }
 
-    // Stores the chart in the chart file; false (after a message) when that failed.
+    // Stores the chart in the chart file; false (after a message) when that failed or was
+    // cancelled. A chart the window loaded or saved is not added again unasked: unchanged, the
+    // window says it is saved already; changed, it asks whether to replace the saved chart or
+    // add a new one.
     bool SaveChart();
+    // The chart was read from record `recordNumber` of the chart file, stored as `stored`.
+    void RememberStored(const ChartFile& file, int32_t recordNumber, const ChartRecord& stored);
     // The chart dialog on the chart; whatever its outcome the text is rebuilt and the chart
     // counts as changed.
     void Modify();
@@ -47,6 +54,9 @@ public:
 
     // Takes the text font and colour of the options.
     void ApplyTextFont();
+    // Takes changed settings: a changed zodiac or house system recomputes the chart, and the
+    // header and first section are built again with the settings now current.
+    void ApplyOptions(const Options& before);
 
     CommandState StateOf(int id) const override;
     void Command(int id) override;
@@ -56,16 +66,19 @@ protected:
 
 private:
     void BuildView();
+    void Rebuild();
     void Repaint();
     // Builds and prints the reports of the print command: chart and aspects, analysis, or all.
     void PrintReports(int id);
     void PrintReportAndWheel(const PrintReport& report);
+    void SaveChartInFile(ChartFile& file);
 
     ChartWindowKind kind_{ChartWindowKind::Chart};
     ChartRecord record_;
     ChartWindowHost& host_;
     bool saved_{true};
     std::vector<std::string> report_;
+    StoredChart stored_;
 };
 
 }  // namespace velmora

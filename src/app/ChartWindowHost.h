@@ -56,6 +56,8 @@ public:
     virtual Printer* printer() { return nullptr; }
     // The country names of printed report headers; empty when there are none.
     virtual std::function<std::string(int countryCode)> countryNames() { return {}; }
+    // A short confirmation for the status bar (a chart was saved).
+    virtual void ShowStatus(const QString& /*text*/) {}
 };
 
 }  // namespace velmora

@@ -13,24 +13,35 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <filesystem>
 
 #include "app/ChartTextWindow.h"
+#include "app/ChildWindowSizes.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
+#include "app/FrameKeys.h"
+#include "app/HelpMenuKeeper.h"
 #include "app/HelpViewer.h"
+#include "app/StartHint.h"
 #include "app/TextFont.h"
+#include "app/WindowPlacement.h"
 #include "charts/ChartFile.h"
+#include "charts/ChartListEntry.h"
 #include "charts/ui/ChartChooser.h"
 #include "charts/ui/ChartDialog.h"
 #include "engine/text/Cp1252.h"
 #include "engine/text/FileError.h"
+#include "engine/text/TextUtil.h"
 #include "engine/text/ui/FileErrorBox.h"
+#include "engine/text/ui/ScreenFit.h"
 #include "graphics/ui/GraphCommands.h"
 #include "graphics/ui/GraphicWindow.h"
 #include "places/AutoTimeShift.h"
+#include "places/CityTable.h"
 #include "places/CountryTable.h"
+#include "places/LocalitySearch.h"
 #include "places/ui/LocalitiesBrowser.h"
 #include "platform/Printer.h"
 #include "settings/HelpPages.h"
@@ -47,6 +58,7 @@ QString Text(std::string_view text) {
 }
 
 constexpr std::size_t kChartFileExtensionLength = 4;  // ".40e"
+constexpr int kOfferedLocalityNames = 12;
 
 }  // namespace
 
@@ -61,9 +73,18 @@ MainWindow::MainWindow(AppServices services, QWidget* parent)
     SetDefaults(options_);
     createActions();
     createMenus();
+    KeepMenuKeysOnFrame(*this, actions_);
+    AddChildWindowKeys(*this, *mdiArea_);
+    FitDialogsToScreen(this);
+    startHint_ = new StartHint(mdiArea_);
+    chartFileLabel_ = new QLabel(this);
+    chartFileLabel_->setObjectName(QStringLiteral("ChartFileInUse"));
+    statusBar()->addPermanentWidget(chartFileLabel_);
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainWindow::UpdateMenus);
     UpdateMenus();
 }
+
+void MainWindow::ShowAtRememberedPlace() { WindowPlacement().Show(*this); }
 
 MainWindow::~MainWindow() {
     // The chart windows go first, while the actions they update on the way out still exist.
@@ -123,6 +144,7 @@ void MainWindow::createMenus() {
     auto* right = new QMenuBar(menuBar());
     right->addMenu(popups.at("&?"));
     menuBar()->setCornerWidget(right, Qt::TopRightCorner);
+    new HelpMenuKeeper(*this, *mdiArea_, *popups.at("&?"));
 
     windowMenu_ = popups.at("&Window");
     windowMenu_->addSeparator();
@@ -258,7 +280,7 @@ void MainWindow::HandleHere(int id) {
             mdiArea_->tileSubWindows();
             break;
         case cmd::kCascade:
-            mdiArea_->cascadeSubWindows();
+            CascadeKeepingSizes(*mdiArea_);
             break;
         case cmd::kArrangeIcons:
             ArrangeIcons();
@@ -304,7 +326,23 @@ void MainWindow::Start() {
 
 void MainWindow::OpenChartFile() {
     chartFile_.reset();
+    ShowChartFileInUse();
     chartFile_ = std::make_unique<ChartFile>(FieldText(options_.chartFileName), dateOrder_);
+}
+
+void MainWindow::ShowChartFileInUse() {
+    const std::filesystem::path path = FieldText(options_.chartFileName) + ".40e";
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(path, error);
+    const QString shown =
+        QString::fromStdString(Cp1252ToUtf8((error ? path : full.lexically_normal()).string()));
+    chartFileLabel_->setText(QStringLiteral("Chart file: %1").arg(shown));
+    if (startHint_) startHint_->SetChartFile(shown);
+}
+
+void MainWindow::ShowStatus(const QString& text) {
+    constexpr int kStatusMilliseconds = 5000;
+    statusBar()->showMessage(text, kStatusMilliseconds);
 }
 
 ChartFile& MainWindow::chartFile() {
@@ -327,6 +365,12 @@ ChartDialogServices MainWindow::DialogServices() const {
         };
     }
     if (!services.chooseLocality) services.chooseLocality = LocalityBrowserChooser();
+    if (!services.localityNames) {
+        services.localityNames = [this](const std::string& text) {
+            CityTable table(FieldText(options_.dataDir));
+            return LocalityNamesStartingWith(table, text, kOfferedLocalityNames);
+        };
+    }
     return services;
 }
 
@@ -380,6 +424,12 @@ void MainWindow::OpenTextWindow(ChartWindowKind kind, const ChartRecord& record,
     ChartTextWindow* window = owned.get();
     QMdiSubWindow* sub = mdiArea_->addSubWindow(owned.release());
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->resize(ChartWindowSize(*window, *sub, mdiArea_->viewport()->size()));
+    ShowChild(sub, window);
+}
+
+void MainWindow::ShowChild(QMdiSubWindow* sub, QWidget* window) {
+    LeaveCloseKeyToFrame(*sub);
     connect(window, &QObject::destroyed, this, [this] {
         if (!closing_) UpdateMenus();
     });
@@ -404,12 +454,8 @@ SecondChartServices MainWindow::secondChartServices() {
 void MainWindow::ShowGraphicWindow(GraphicWindow* window) {
     QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    connect(window, &QObject::destroyed, this, [this] {
-        if (!closing_) UpdateMenus();
-    });
-    window->show();
-    mdiArea_->setActiveSubWindow(sub);
-    UpdateMenus();
+    sub->resize(GraphicWindowSize(*sub, mdiArea_->viewport()->size()));
+    ShowChild(sub, window);
 }
 
 std::optional<QString> MainWindow::ChooseGraphicExportFile(const QString& proposed,
@@ -429,13 +475,16 @@ void MainWindow::NewChart() {
 
 int MainWindow::LoadChart() {
     ChartFile& file = chartFile();
-    const int position = ChartChooser::ChooseChart(file.ChooserEntries(), this);
+    const int position = ChartChooser::ChooseChart(ChartListEntries(file, dateOrder_), this);
     if (position < 0 || position >= file.Count()) return -1;
     // The stored computed part is shown as it is with the classic ephemeris. It is a cache
     // written by whichever model saved the chart, so the precise ephemeris recomputes it.
     ChartRecord record = file.ReadChart(position);
+    const int32_t recordNumber = file.currentRecord();
     if (options_.side.ephemeris.kind == EphemerisKind::kPrecise) ComputeChart(record);
     OpenChartWindow(KindToOpen(record.windowKind), record, true);
+    if (ChartTextWindow* window = activeChartWindow())
+        window->RememberStored(file, recordNumber, record);
     return position;
 }
 
@@ -445,6 +494,10 @@ void MainWindow::DeleteChart() {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Are you sure?"),
                     QStringLiteral("Delete this chart"), QMessageBox::Yes | QMessageBox::No, this);
     box.setObjectName(QStringLiteral("DeleteQuery"));
+    // The question names the chart it deletes.
+    if (const ChartTextWindow* window = activeChartWindow())
+        box.setInformativeText(
+            QString::fromStdString(Cp1252ToUtf8(ChartEntryText(window->record(), dateOrder_))));
     box.setWindowModality(Qt::ApplicationModal);
     if (box.exec() == QMessageBox::Yes) chartFile().DeleteChart(position);
 }
@@ -467,8 +520,22 @@ void MainWindow::ChooseChartFile() {
                                  .arg(options_.chartFileName.size() - 1));
         return;
     }
+    if (!ConfirmNewChartFile(path)) return;
     SetFieldText(options_.chartFileName, path);
     OpenChartFile();
+    ShowStatus(chartFileLabel_->text());
+}
+
+bool MainWindow::ConfirmNewChartFile(const std::string& stem) {
+    std::error_code error;
+    if (std::filesystem::exists(stem + ".40e", error)) return true;
+    const QString name = QString::fromStdString(Cp1252ToUtf8(stem + ".40e"));
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Chart file"),
+                    QStringLiteral("The chart file %1 does not exist.").arg(name),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("CreateChartFile"));
+    box.setInformativeText(QStringLiteral("Create it as a new, empty chart file?"));
+    return box.exec() == QMessageBox::Yes;
 }
 
 void MainWindow::OptionsCycle(int id) {
@@ -511,18 +578,19 @@ void MainWindow::OptionsDialogCycle(int id) {
     OptionsFile file(options_, services_.optionsFileName);
     OptionsDialogServices dialogs = services_.optionsDialogs;
     if (!dialogs.chooseLocality) dialogs.chooseLocality = LocalityBrowserChooser();
-    const SideSettings before = options_.side;
     const bool ok = EditOptions(id, file.options(), dialogs, this);
+    const Options before = options_;
     options_ = file.options();
     if (ok && id == cmd::kLocalityOptions)
         dateOrder_ = options_.dateOrder == 1 ? kDayFirst : kMonthFirst;
-    if (options_.side == before) return;
+    if (ok) ApplyOptionsToWindows(before);
+    if (options_.side == before.side) return;
     try {
         SaveSideSettings(SideSettingsPath(), options_.side);
     } catch (const FileError& error) {
         ShowFileError(error, this);
     }
-    if (options_.side.ephemeris != before.ephemeris) RecomputeOpenCharts();
+    if (options_.side.ephemeris != before.side.ephemeris) RecomputeOpenCharts();
 }
 
 std::string MainWindow::SideSettingsPath() const {
@@ -549,6 +617,16 @@ void MainWindow::RecomputeOpenCharts() {
     for (QMdiSubWindow* sub : mdiArea_->subWindowList()) {
         if (auto* chart = qobject_cast<ChartTextWindow*>(sub->widget())) chart->Recompute();
         if (auto* graphic = qobject_cast<GraphicWindow*>(sub->widget())) graphic->Recompute();
+    }
+}
+
+void MainWindow::ApplyOptionsToWindows(const Options& before) {
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList()) {
+        if (auto* chart = qobject_cast<ChartTextWindow*>(sub->widget())) {
+            chart->ApplyOptions(before);
+        } else if (auto* graphic = qobject_cast<GraphicWindow*>(sub->widget())) {
+            graphic->ApplyOptions();
+        }
     }
 }
 
@@ -605,6 +683,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         }
     }
     closing_ = true;
+    WindowPlacement().Remember(*this);
     try {
         OptionsFile file(options_, services_.optionsFileName);
         file.Save();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "settings/Options.h"
 
 class QAction;
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -22,6 +24,7 @@ class ChartFile;
 class ChartTextWindow;
 class CommandTarget;
 class Printer;
+class StartHint;
 
 // The frame window of the program: the main menu built from the command table, the chart
 // windows in a multiple-document area, the current settings and the chart file. A command
@@ -42,6 +45,8 @@ public:
     void Dispatch(int id);
 
     QAction* action(int id) const;
+    // Shows the window where it was left at the last exit, else maximised.
+    void ShowAtRememberedPlace();
     QMdiArea* mdiArea() const { return mdiArea_; }
     ChartTextWindow* activeChartWindow() const;
     bool hasChartFile() const { return chartFile_ != nullptr; }
@@ -68,6 +73,7 @@ public:
 
     Printer* printer() override { return printer_.get(); }
     std::function<std::string(int countryCode)> countryNames() override;
+    void ShowStatus(const QString& text) override;
 
     // The commands of this window.
     void NewChart();
@@ -98,6 +104,13 @@ private:
     void ChooseFont();
     void AboutBox();
     void ArrangeIcons();
+    // The child window in a sub-window of its own, sized for its content, shown and active.
+    void ShowChild(QMdiSubWindow* sub, QWidget* window);
+    // After OK in an options dialog the open windows take the new settings.
+    void ApplyOptionsToWindows(const Options& before);
+    // The chart file named in the status bar and in the start hint.
+    void ShowChartFileInUse();
+    bool ConfirmNewChartFile(const std::string& stem);
     CommandTarget* activeTarget() const;
     ChartDialogServices DialogServices() const;
     // The localities browser on the current data folder, for every locality field.
@@ -112,6 +125,8 @@ private:
     QMenu* windowMenu_{nullptr};
     std::map<int, QAction*> actions_;
     bool closing_{false};
+    QPointer<StartHint> startHint_;
+    QLabel* chartFileLabel_{nullptr};
 };
 
 }  // namespace velmora

@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QMessageBox>
-#include <QScreen>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,10 +31,7 @@ int main(int argc, char* argv[]) {
     }
 
     velmora::MainWindow window;
-    // Without a window manager "maximized" means nothing, so the window also takes the screen's
-    // available area itself.
-    if (const QScreen* screen = window.screen()) window.setGeometry(screen->availableGeometry());
-    window.showMaximized();
+    window.ShowAtRememberedPlace();
     window.Start();
     return QApplication::exec();
 }

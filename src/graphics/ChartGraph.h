@@ -29,6 +29,11 @@ public:
 
     // Creates the list of items from the record and the options.
     virtual void Build(const Options& options);
+    // Builds the list anew, for settings that changed since.
+    void Rebuild(const Options& options) {
+        items_.Clear();
+        Build(options);
+    }
     // Replays the list; the background and text colours are read from the options anew.
     void Draw(Canvas& canvas, const DeviceMapping& mapping, const Options& options) const;
 

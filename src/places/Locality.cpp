@@ -6,12 +6,13 @@
 #include "places/CityTable.h"
 #include "places/CountryTable.h"
 #include "places/FieldNumber.h"
+#include "places/LocalitySearch.h"
 
 namespace velmora {
 
 int32_t LocalityStartPosition(CityTable& table, const std::string& text) {
-    // Found or not, the position is the matching record or where the text would be.
-    return table.FindKey(table.RecordKey(text)).position;
+    // Found or not, the position is the first matching record or where the text would be.
+    return FirstLocalityMatch(table, text).position;
 }
 
 Locality ReadLocality(CityTable& table, int32_t index) {
@@ -39,8 +40,15 @@ void CopyLocality(const Locality& locality, ChartRecord& record) {
 std::optional<Locality> ChooseLocality(const std::string& dataDir, const std::string& text,
                                        LocalityBrowser& browser) {
     CityTable table(dataDir);
-    int32_t index = LocalityStartPosition(table, text);
+    const LocalityMatch match = FirstLocalityMatch(table, text);
     std::optional<Locality> chosen;
+    // A name that only one locality has needs no browsing ("Paris" is Paris, France).
+    if (match.unique) {
+        chosen = ReadLocality(table, match.position);
+        table.Close();
+        return chosen;
+    }
+    int32_t index = match.position;
     if (browser.Browse(table, index) && index >= 0 && index < table.RecordCount()) {
         chosen = ReadLocality(table, index);
     }

@@ -29,7 +29,7 @@ public:
 };
 
 // The record the browser starts at for a typed text: the first locality that begins with it in
-// upper case, or the place where such a locality would be.
+// upper case (an exact name first), or the place where such a locality would be.
 int32_t LocalityStartPosition(CityTable& table, const std::string& text);
 
 // Fields 1 to 5 of record `index`; numbers that are not right-aligned read as 0.
@@ -39,8 +39,9 @@ Locality ReadLocality(CityTable& table, int32_t index);
 // country and area codes, latitude and longitude. Nothing else of the record changes.
 void CopyLocality(const Locality& locality, ChartRecord& record);
 
-// Searches city.dbf in dataDir for the text, lets the user choose in the browser and returns
-// the chosen locality; nothing on Cancel or when no record was chosen.
+// Searches city.dbf in dataDir for the text and returns the locality of that name when only
+// one has it; otherwise lets the user choose in the browser, which starts at the first match,
+// and returns the chosen locality; nothing on Cancel or when no record was chosen.
 std::optional<Locality> ChooseLocality(const std::string& dataDir, const std::string& text,
                                        LocalityBrowser& browser);
 

@@ -141,6 +141,7 @@ public:
 
     std::optional<PageRange> ChooseRange(int pageCount) override {
         before_ = GeometryOf(printer_);
+        dialogShown_ = true;
         if (!dialogs_.chooseRange) return PageRange{1, pageCount};
         return dialogs_.chooseRange(printer_, pageCount, parent_);
     }
@@ -152,6 +153,17 @@ public:
     }
 
     bool BeginDocument() override {
+        // The print dialog names the file of a PDF; without it the user names it here.
+        if (printer_.outputFormat() == QPrinter::PdfFormat && !dialogShown_ &&
+            dialogs_.choosePdfFile) {
+            const std::optional<QString> file =
+                dialogs_.choosePdfFile(printer_.outputFileName(), parent_);
+            if (!file || file->isEmpty()) {
+                cancelled_ = true;
+                return false;
+            }
+            printer_.setOutputFileName(*file);
+        }
         if (printer_.outputFormat() == QPrinter::PdfFormat && printer_.outputFileName().isEmpty()) {
             error_ = QStringLiteral(
                 "No printer is chosen. Choose a printer or a PDF file under Printer setup.");
@@ -195,6 +207,7 @@ public:
     }
 
     const QString& error() const { return error_; }
+    bool cancelled() const { return cancelled_; }
 
 private:
     QPrinter& printer_;
@@ -206,6 +219,8 @@ private:
     PageGeometry before_;
     std::unique_ptr<PrintProgress> progress_;
     QString error_;
+    bool dialogShown_{false};
+    bool cancelled_{false};
 };
 
 }  // namespace
@@ -222,6 +237,7 @@ PrintOutcome Printer::Print(Printout& printout, QWidget* parent) {
     QtPrintJob job(*printer_, dialogs_, parent,
                    QString::fromStdString(Cp1252ToUtf8(printout.title())));
     const PrintOutcome outcome = RunPrintout(printout, job);
+    if (job.cancelled()) return PrintOutcome::kCancelled;
     if (outcome == PrintOutcome::kFailed && dialogs_.error) dialogs_.error(parent, job.error());
     return outcome;
 }

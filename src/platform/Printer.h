@@ -34,10 +34,14 @@ struct PrinterDialogs {
     std::function<std::unique_ptr<PrintProgress>(QWidget* parent, const QString& title)> progress;
     // A failure, in the printer's own words.
     std::function<void(QWidget* parent, const QString& message)> error;
+    // The file a PDF goes to when no print dialog was shown (a one-page job), so that a print
+    // never replaces a file the user did not name for it; the dialog asks before overwriting.
+    // Nothing when cancelled. Without this dialog the printer's file name is used as it is.
+    std::function<std::optional<QString>(const QString& proposed, QWidget* parent)> choosePdfFile;
 };
 
-// The print dialog, a progress dialog with a cancel button, the printer setup dialog and a
-// warning box.
+// The print dialog, a progress dialog with a cancel button, the printer setup dialog, a
+// warning box and the save-file dialog of a PDF.
 PrinterDialogs WidgetPrinterDialogs();
 
 // The application's printer object: one QPrinter (a CUPS printer or a PDF file) that prints

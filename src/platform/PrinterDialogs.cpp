@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -62,6 +63,17 @@ void ShowError(QWidget* parent, const QString& message) {
     box.exec();
 }
 
+std::optional<QString> ChoosePdfFile(const QString& proposed, QWidget* parent) {
+    QFileDialog dialog(parent, QStringLiteral("Print to file"), proposed,
+                       QStringLiteral("PDF files (*.pdf)"));
+    dialog.setObjectName(QStringLiteral("PrintToFile"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    // The overwrite question stays on (it is the dialog's default).
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 }  // namespace
 
 PrinterDialogs WidgetPrinterDialogs() {
@@ -72,6 +84,7 @@ PrinterDialogs WidgetPrinterDialogs() {
         return std::make_unique<ProgressDialog>(parent, title);
     };
     dialogs.error = ShowError;
+    dialogs.choosePdfFile = ChoosePdfFile;
     return dialogs;
 }
 

@@ -13,7 +13,9 @@ namespace velmora {
 
 namespace {
 
-constexpr int kFooterTabInterval = 8;  // device units
+// The footer's tabs go to every 8 average characters, like the body's stops, which are
+// counted in characters too; a stop of 8 device units would run the footer's parts together.
+constexpr int kFooterTabInterval = 8;  // average characters
 
 TabStops LineTabs(const ReportPrintout::PageLine& line, int averageWidth, int origin) {
     const int count = std::clamp(line.tabCount, 0, kPrintTabStops);
@@ -112,7 +114,7 @@ void ReportPrintout::DrawPage(int page) {
     }
 
     if (HasFooter()) {
-        const int stop[] = {kFooterTabInterval};
+        const int stop[] = {kFooterTabInterval * averageWidth_};
         DrawTabbedText(device, margins_.left, y0 + (linesPerPage_ + 2) * lineHeight_,
                        FieldText(options_.footerText),
                        ListedTabStops(stop, averageWidth_, margins_.left));

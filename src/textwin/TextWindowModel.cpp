@@ -14,6 +14,8 @@ void TextWindowModel::AppendLine(std::string_view text) {
 void TextWindowModel::ClearLines() {
     lines_.clear();
     topLine_ = 0;
+    // New lines of the same count (a modified chart) must not show the old display lines.
+    InvalidateLayout();
 }
 
 int TextWindowModel::WrapWidthFor(const TextMeasurer& measurer, int clientWidth) {

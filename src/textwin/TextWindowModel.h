@@ -36,6 +36,7 @@ class TextWindowModel {
 public:
     // An empty text is stored as an entry without string.
     void AppendLine(std::string_view text);
+    // Empties the text; the next Layout rewraps even when as many lines come back.
     void ClearLines();
 
     // Brings the display lines up to date for a client area `clientWidth` device units wide:

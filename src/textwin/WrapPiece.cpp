@@ -69,6 +69,10 @@ std::optional<std::string> WrapPiece(const TextMeasurer& measurer, std::string_v
     }
 
     const std::size_t length = rest.size();
+    if (length == 0) {  // nothing fits a negative width, and nothing is left to cut
+        cursor = line.size();
+        return std::string();
+    }
     auto widthOf = [&](std::size_t n) {
         return TabbedTextWidth(measurer, rest.substr(0, n), tabs);
     };
@@ -84,16 +88,32 @@ std::optional<std::string> WrapPiece(const TextMeasurer& measurer, std::string_v
         n = std::min(n + 10, length);
     } while (widthOf(n) <= maxWidth && n < length);
 
-    // Back to the last break character (the first character left out) that makes the piece
-    // fit, one more character when the piece up to it is still too wide. A word without any
-    // break character down to the start gives a piece of one character, so an over-long word
-    // goes out one character per piece until its rest fits.
-    auto breaksAt = [&](std::size_t m) { return m < length && IsBreakChar(rest[m]); };
-    while (n > 1 && widthOf(n) > maxWidth) {
-        while (n > 1 && !breaksAt(n)) --n;
-        if (widthOf(n) > maxWidth) --n;
+    // Word wrap: the piece ends before the last break character, or just after a tab, that
+    // lets it fit. Widths only grow with the length, so the first fitting end found going down
+    // is the longest. Ending after a tab keeps a line from starting with a lone tab.
+    auto mayEndAt = [&](std::size_t m) {
+        if (rest[m - 1] == ' ') return false;  // blanks go to the start of the rest
+        return (m < length && IsBreakChar(rest[m])) || rest[m - 1] == '\t';
+    };
+    for (std::size_t m = std::min(n, length - 1); m >= 1; --m) {
+        if (mayEndAt(m) && widthOf(m) <= maxWidth) {
+            cursor += m;
+            return std::string(rest.substr(0, m));
+        }
     }
-    if (n == 0) n = 1;  // a single character always goes, so the cursor always moves
+    // No break character within the width: the first word alone is wider than the line, so
+    // it is cut where the line is full (at least one character, so the cursor always moves).
+    std::size_t low = 1;
+    std::size_t high = n;
+    while (low < high) {
+        const std::size_t mid = low + (high - low + 1) / 2;
+        if (widthOf(mid) <= maxWidth) {
+            low = mid;
+        } else {
+            high = mid - 1;
+        }
+    }
+    n = low;
     cursor += n;
     return std::string(rest.substr(0, n));
 }

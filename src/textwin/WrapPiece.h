@@ -47,10 +47,10 @@ inline bool IsBreakChar(char c) {
 }
 
 // Cuts the next piece of `line` starting at `cursor` that fits into `maxWidth`, and advances
-// the cursor past it. Blanks at the cursor are skipped first; the piece ends before the last
-// break character that lets it fit. A word wider than the whole width is cut one character at
-// a time until its rest fits. The break character stays at the start of the rest. Returns
-// nothing when the line is used up.
+// the cursor past it. Blanks at the cursor are skipped first. Word wrap: the piece ends before
+// the last break character (or just after the last tab) that lets it fit; only a word that is
+// alone wider than the line is cut inside, where the line is full. A blank stays at the start
+// of the rest, where the next call skips it. Returns nothing when the line is used up.
 std::optional<std::string> WrapPiece(const TextMeasurer& measurer, std::string_view line,
                                      std::size_t& cursor, int maxWidth, const TabStops& tabs);
 

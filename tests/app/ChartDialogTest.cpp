@@ -243,7 +243,8 @@ TEST(ChartDialogTest, ChooserListsKeysAndReturnsThePosition) {
     auto* list = chooser.findChild<QListWidget*>(QStringLiteral("101"));
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("SMITH ANN "));
-    EXPECT_EQ(list->item(1)->text(), QStringLiteral("JONES BOB LONGER REMAR"));  // 22 characters
+    // Entries are shown whole up to their zero fill (the Load list adds date and place).
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("JONES BOB LONGER REMARK"));
     EXPECT_EQ(list->currentRow(), 0);
 
     ModalScript script(

@@ -61,10 +61,16 @@ std::string Countries() {
                    {"  33France", "  44United Kingdom", "  61Australia"});
 }
 
-// Types from the event loop, so that a dialog the typing opens is not run inside a script step.
+// Types from the event loop, so that a dialog the typing opens is not run inside a script step;
+// a "\r" at the end presses Enter.
 void TypeLater(QLineEdit* edit, const char* text) {
-    QTimer::singleShot(0, edit,
-                       [edit, text] { QTest::keyClicks(edit, QString::fromLatin1(text)); });
+    QTimer::singleShot(0, edit, [edit, text] {
+        QString typed = QString::fromLatin1(text);
+        const bool enter = typed.endsWith(QLatin1Char('\r'));
+        if (enter) typed.chop(1);
+        QTest::keyClicks(edit, typed);
+        if (enter) QTest::keyClick(edit, Qt::Key_Return);
+    });
 }
 
 // Acts from the event loop once `closed` is gone. The chart dialog is modal again as soon as the
@@ -151,17 +157,18 @@ TEST_F(LocalitiesBrowserTest, OpensAtTheStartRecordAndScrollingMovesTheWindow) {
 TEST_F(LocalitiesBrowserTest, OkGivesTheSelectedRecordOrMinusOneAndCancelLeavesTheRecord) {
     struct Case {
         const char* name;
-        const char* text;  // typed, the browser starts at its first match
+        const char* text;  // typed, the browser starts at its first match (a name that only
+                           // one locality has would be taken without the browser)
         int clickRow;      // -1: leave the selection as it is
         const char* button;
         bool chosen;
         const char* locality;
     };
     const Case cases[] = {
-        {"typed name", "t040", -1, "1", true, "T040"},
-        {"clicked line", "t040", 3, "1", true, "T003"},
+        {"typed name", "t04", -1, "1", true, "T040"},
+        {"clicked line", "t04", 3, "1", true, "T003"},
         {"past the end, nothing selected", "U", -1, "1", false, "SEATTLE"},
-        {"cancel", "t040", 3, "2", false, "SEATTLE"},
+        {"cancel", "t04", 3, "2", false, "SEATTLE"},
     };
     for (const Case& c : cases) {
         ChartRecord record;
@@ -223,19 +230,19 @@ TEST_F(LocalitiesBrowserTest, NewTownStoresSignedCoordinatesAndSelectsTheNewReco
 
 TEST_F(LocalitiesBrowserTest, ACoordinateTooWideForItsFieldKeepsTheDialogOpen) {
     auto browser = Open(0);
-    ModalScript script(
-        {{"CITYFILENEW",
-          [&](QWidget* dialog) {
-              Control<QLineEdit>(dialog, "101")->setText("T0005");
-              // 99999.00 needs 8 characters, the latitude field has 6.
-              Control<QLineEdit>(dialog, "104")->setText("99999");
-              ClickLater(Control<QPushButton>(dialog, "1"));
-          }},
-         {"CoordinateIncorrect", [&](QWidget* box) { ClickBoxButton(box, QMessageBox::Ok); }},
-         {"CITYFILENEW", [&](QWidget* dialog) {
-              Control<QLineEdit>(dialog, "104")->setText("9.5");
-              ClickLater(Control<QPushButton>(dialog, "1"));
-          }}});
+    ModalScript script({{"CITYFILENEW",
+                         [&](QWidget* dialog) {
+                             Control<QLineEdit>(dialog, "101")->setText("T0005");
+                             // A latitude past 90 is refused by the range check before it could be
+                             // written.
+                             Control<QLineEdit>(dialog, "104")->setText("99999");
+                             ClickLater(Control<QPushButton>(dialog, "1"));
+                         }},
+                        {"Validator", [&](QWidget* box) { ClickBoxButton(box, QMessageBox::Ok); }},
+                        {"CITYFILENEW", [&](QWidget* dialog) {
+                             Control<QLineEdit>(dialog, "104")->setText("9.5");
+                             ClickLater(Control<QPushButton>(dialog, "1"));
+                         }}});
     Control<QPushButton>(browser.get(), "102")->click();
     EXPECT_TRUE(script.done());
     ASSERT_EQ(table->RecordCount(), 101);
@@ -337,10 +344,10 @@ TEST_F(LocalitiesCommandTest, TypingInTheChartDialogPicksALocality) {
                          [&](QWidget* dialog) {
                              auto* locality = Control<QLineEdit>(dialog, "106");
                              locality->clear();
-                             // Two letters open nothing; the third opens the browser, which is
-                             // cancelled.
+                             // Typing opens nothing; Enter on a text that is no single
+                             // locality's name opens the browser, which is cancelled.
                              QTest::keyClicks(locality, "lo");
-                             TypeLater(locality, "n");
+                             TypeLater(locality, "n\r");
                          }},
                         {"DATAFILE",
                          [&](QWidget* shown) {
@@ -354,7 +361,7 @@ TEST_F(LocalitiesCommandTest, TypingInTheChartDialogPicksALocality) {
                                  auto* locality = Control<QLineEdit>(dialog, "106");
                                  shown["after cancel"] = locality->text();
                                  locality->clear();
-                                 TypeLater(locality, "lon");
+                                 TypeLater(locality, "lon\r");
                              });
                          }},
                         {"DATAFILE",
@@ -399,7 +406,7 @@ TEST_F(LocalitiesCommandTest, AMissingLocalitiesTableIsReportedAndTheFieldKeepsI
     ModalScript script({{"NEWCHART",
                          [&](QWidget* dialog) {
                              Control<QLineEdit>(dialog, "106")->clear();
-                             TypeLater(Control<QLineEdit>(dialog, "106"), "lon");
+                             TypeLater(Control<QLineEdit>(dialog, "106"), "lon\r");
                          }},
                         {"FileError",
                          [&](QWidget* box) {

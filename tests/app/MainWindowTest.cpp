@@ -40,9 +40,12 @@ void Describe(const QMenu* menu, const std::string& indent, std::vector<std::str
     }
 }
 
+// The titles of the menus a bar shows (a hidden one stands by for a maximised child window).
 std::vector<std::string> MenuTitles(const QMenuBar* bar) {
     std::vector<std::string> titles;
-    for (const QAction* action : bar->actions()) titles.push_back(action->text().toStdString());
+    for (const QAction* action : bar->actions()) {
+        if (action->isVisible()) titles.push_back(action->text().toStdString());
+    }
     return titles;
 }
 
@@ -90,10 +93,10 @@ TEST_F(MainWindowTest, BuildsTheWholeMenuFromTheCommandTable) {
                            "&Open|605|", "&Save|606|", "Save &as|607|", "&Reset|608|"}));
     std::vector<std::string> window;
     Describe(window_->menuBar()->actions()[6]->menu(), "", window);
-    // Tile and Cascade name keys that the accelerator table does not have.
-    EXPECT_EQ(window,
-              (std::vector<std::string>{"&Tile\tShift+F5|24336|", "&Cascade\tShift+F4|24337|",
-                                        "&Organize icons|24335|", "Close &all|24338|"}));
+    // Tile and Cascade have the keys their texts name.
+    EXPECT_EQ(window, (std::vector<std::string>{"&Tile\tShift+F5|24336|Shift+F5",
+                                                "&Cascade\tShift+F4|24337|Shift+F4",
+                                                "&Organize icons|24335|", "Close &all|24338|"}));
     std::vector<std::string> help;
     Describe(right->actions()[0]->menu(), "", help);
     EXPECT_EQ(help, (std::vector<std::string>{"&Velmora Windows 3.4|901|", "&Help|902|F1"}));
@@ -345,7 +348,11 @@ TEST_F(MainWindowTest, ModifyThenCloseAsksSave) {
                   Control<QLineEdit>(dialog, "114")->setText("3.00");
                   ClickLater(Control<QPushButton>(dialog, "1"));
               }},
-             {"SaveQuery", [](QWidget* box) { ClickBoxButton(box, QMessageBox::Yes); }}});
+             {"SaveQuery", [](QWidget* box) { ClickBoxButton(box, QMessageBox::Yes); }},
+             // The chart is in the file already: the changed one is added beside it.
+             {"SaveReplace", [](QWidget* box) {
+                  ClickLater(box->findChild<QPushButton*>(QStringLiteral("AddNew")));
+              }}});
         window_->Dispatch(cmd::kModify);
         EXPECT_EQ(Lines(chart)[0], "HEADER Smythe Ann");
         EXPECT_DOUBLE_EQ(chart->record().timeShift, 3.0);
@@ -511,7 +518,16 @@ TEST_F(MainWindowTest, ChartFileCommandSwitchesFilesAndExitWritesTheName) {
     StartWindow();
     QDir(dir_.path()).mkdir(QStringLiteral("charts"));
     chartFileChoice_ = QDir(dir_.path()).filePath(QStringLiteral("charts/family.40e"));
-    window_->Dispatch(cmd::kChartFile);
+    // A chart file that does not exist yet is made only when the user agrees.
+    for (int answer : {int(QMessageBox::No), int(QMessageBox::Yes)}) {
+        ModalScript create(
+            {{"CreateChartFile", [answer](QWidget* box) { ClickBoxButton(box, answer); }}});
+        window_->Dispatch(cmd::kChartFile);
+        EXPECT_TRUE(create.done());
+        if (answer == QMessageBox::No) {
+            EXPECT_EQ(FieldText(window_->options().chartFileName), "CHART");
+        }
+    }
     const QString stem = QDir(dir_.path()).filePath(QStringLiteral("charts/family"));
     EXPECT_EQ(QString::fromStdString(FieldText(window_->options().chartFileName)), stem);
     EXPECT_TRUE(QFile::exists(stem + QStringLiteral(".40e")));

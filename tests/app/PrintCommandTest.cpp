@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPrinter>
@@ -73,6 +74,10 @@ protected:
         };
         dialogs.setup = [this](QPrinter&, QWidget*) { return ++setups_ > 0; };
         dialogs.error = [this](QWidget*, const QString& message) { errors_.push_back(message); };
+        // A one-page PDF asks for its file: the user names the same one.
+        dialogs.choosePdfFile = [this](const QString&, QWidget*) {
+            return std::optional<QString>(Pdf());
+        };
         printer.SetDialogs(dialogs);
     }
     QString Pdf() const { return dir_.filePath(QStringLiteral("out.pdf")); }
@@ -128,8 +133,9 @@ TEST_F(PrintCommandTest, AllPrintsTheChartTheAspectsAndTheAnalysisAsOneReport) {
     ASSERT_EQ(dialogPageCounts_.size(), 1u);
     EXPECT_GT(dialogPageCounts_[0], 1);
     EXPECT_TRUE(text.startsWith(QStringLiteral("Smith 1 "))) << text.left(200).toStdString();
-    // The footer's tabs go to multiples of 8 device units: next to no space on paper.
-    EXPECT_TRUE(text.contains(QStringLiteral("Velmora for WindowsThe Velmora developers")));
+    // The footer's tabs are expanded: its two parts stand apart on paper.
+    EXPECT_FALSE(text.contains(QStringLiteral("Velmora for WindowsThe Velmora developers")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Velmora for Windows The Velmora developers")));
     EXPECT_TRUE(text.contains(QStringLiteral("Smith 2 ")));
     qsizetype at = 0;
     int checked = 0;
@@ -191,21 +197,56 @@ TEST_F(PrintCommandTest, AnalysisPrintsTheHeaderAndTheInterpretationOnly) {
     EXPECT_FALSE(text.contains(QStringLiteral("Aspects of Smith Ann")));
 }
 
-TEST_F(PrintCommandTest, APrinterWithoutTargetSaysSoAndTheProgramGoesOn) {
+TEST_F(PrintCommandTest, APdfWithoutAFileNameAsksForOneAndCancelPrintsNothing) {
     StartWindow();
     ASSERT_NE(NewChartByKeys("Smith", "Ann", "12/25/1980", "9.05"), nullptr);
     window_->printer()->qprinter().setOutputFormat(QPrinter::PdfFormat);
     window_->printer()->qprinter().setOutputFileName(QString());
-    QString message;
-    ModalScript script({{"PrintError", [&](QWidget* box) {
-                             message = BoxText(box);
-                             ClickBoxButton(box, QMessageBox::Ok);
+    ModalScript script({{"PrintToFile", [](QWidget* dialog) {
+                             QTimer::singleShot(
+                                 0, dialog, [dialog] { qobject_cast<QDialog*>(dialog)->reject(); });
                          }}});
-    window_->Dispatch(cmd::kPrintChartAndAspects);
+    window_->Dispatch(cmd::kPrintWindow);
     EXPECT_TRUE(script.done());
-    EXPECT_EQ(message, QStringLiteral("No printer is chosen. Choose a printer or a PDF file "
-                                      "under Printer setup."));
+    EXPECT_TRUE(script.unexpected().empty());  // no error box after a cancelled question
     EXPECT_EQ(ChildCount(), 1);
+}
+
+// Printing a one-page window to the PDF printer names the file in the save dialog, which asks
+// before replacing an earlier printout.
+TEST_F(PrintCommandTest, AOnePagePdfNeverReplacesAFileUnasked) {
+    StartWindow();
+    ASSERT_NE(NewChartByKeys("Smith", "Ann", "12/25/1980", "9.05"), nullptr);
+    QFile earlier(Pdf());
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier printout");
+    earlier.close();
+    window_->printer()->qprinter().setOutputFormat(QPrinter::PdfFormat);
+    window_->printer()->qprinter().setOutputFileName(Pdf());
+    QString proposed;
+    QString question;
+    ModalScript script(
+        {{"PrintToFile",
+          [&](QWidget* dialog) {
+              auto* files = qobject_cast<QFileDialog*>(dialog);
+              proposed = files->selectedFiles().value(0);
+              QTimer::singleShot(0, dialog, [files] { static_cast<QDialog*>(files)->accept(); });
+          }},
+         {"",
+          [&](QWidget* box) {
+              question = BoxText(box);
+              ClickBoxButton(box, QMessageBox::No);
+          }},
+         {"PrintToFile", [](QWidget* dialog) {
+              QTimer::singleShot(0, dialog, [dialog] { qobject_cast<QDialog*>(dialog)->reject(); });
+          }}});
+    window_->Dispatch(cmd::kPrintWindow);
+    EXPECT_TRUE(script.done());
+    for (const std::string& name : script.unexpected()) ADD_FAILURE() << "unexpected " << name;
+    EXPECT_EQ(proposed, Pdf());
+    EXPECT_TRUE(question.contains(QStringLiteral("already exists"))) << question.toStdString();
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), QByteArray("earlier printout"));
 }
 
 TEST_F(PrintCommandTest, PrinterSetupRunsThePrintersDialog) {

@@ -62,14 +62,21 @@ protected:
 TEST_F(LocalityTest, TheBrowserStartsAtTheFirstMatchOfTheUpperCasedText) {
     browser.ok = false;
     ChooseLocality(dir.dataDir(), "lon", record, browser);
-    // A record beginning with LON: the search stops at the first match it meets.
-    EXPECT_TRUE(browser.startedAt == 1 || browser.startedAt == 2);
+    // The first record beginning with LON, not any of them.
+    EXPECT_EQ(browser.startedAt, 1);
     ChooseLocality(dir.dataDir(), "londonder", record, browser);
     EXPECT_EQ(browser.startedAt, 2);
     ChooseLocality(dir.dataDir(), "Mad", record, browser);
     EXPECT_EQ(browser.startedAt, 3);  // where MAD... would be
     ChooseLocality(dir.dataDir(), "ZZZ", record, browser);
     EXPECT_EQ(browser.startedAt, 5);  // past the last record
+}
+
+TEST_F(LocalityTest, ANameOnlyOneLocalityHasIsTakenWithoutBrowsing) {
+    EXPECT_TRUE(ChooseLocality(dir.dataDir(), "london", record, browser));
+    EXPECT_EQ(browser.startedAt, -2);  // the browser never opened
+    EXPECT_EQ(LocalityName(record), "LONDON");
+    EXPECT_EQ(record.countryCode, 44);
 }
 
 TEST_F(LocalityTest, OkCopiesFieldsOneToFive) {

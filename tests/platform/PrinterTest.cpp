@@ -193,6 +193,51 @@ TEST_F(PrinterTest, FailuresAreReportedInThePrintersOwnWords) {
                   "No printer is chosen. Choose a printer or a PDF file under Printer setup."));
 }
 
+TEST_F(PrinterTest, AOnePagePdfAsksForItsFileAndNeverReplacesOneUnasked) {
+    // An earlier printout sits in the file the printer names.
+    QFile earlier(Pdf("earlier.pdf"));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier printout");
+    earlier.close();
+    const auto lines = Numbered(3);
+    std::vector<QString> proposed;
+    std::optional<QString> answer;
+    auto printer = PdfPrinter(Pdf("earlier.pdf"));
+    PrinterDialogs dialogs = answers_.Dialogs();
+    dialogs.choosePdfFile = [&](const QString& offered, QWidget*) {
+        proposed.push_back(offered);
+        return answer;
+    };
+    printer->SetDialogs(dialogs);
+
+    // Cancelled: nothing printed, the earlier file untouched, no error.
+    TextPrintout first("Window", lines, Font(), {50, 50, 50, 50});
+    EXPECT_EQ(printer->Print(first, nullptr), PrintOutcome::kCancelled);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), QByteArray("earlier printout"));
+    earlier.close();
+
+    // A name chosen: the page goes there, and that name is offered next time.
+    answer = Pdf("chosen.pdf");
+    TextPrintout second("Window", lines, Font(), {50, 50, 50, 50});
+    EXPECT_EQ(printer->Print(second, nullptr), PrintOutcome::kPrinted);
+    EXPECT_EQ(PdfPages(Pdf("chosen.pdf")), 1);
+    TextPrintout third("Window", lines, Font(), {50, 50, 50, 50});
+    answer.reset();
+    printer->Print(third, nullptr);
+    EXPECT_EQ(proposed,
+              (std::vector<QString>{Pdf("earlier.pdf"), Pdf("earlier.pdf"), Pdf("chosen.pdf")}));
+
+    // A longer job names its file in the print dialog and is not asked twice.
+    answers_.range = PageRange{};
+    const auto many = Numbered(200);
+    TextPrintout longer("Window", many, Font(), {50, 50, 50, 50});
+    answer = Pdf("unused.pdf");
+    EXPECT_EQ(printer->Print(longer, nullptr), PrintOutcome::kPrinted);
+    EXPECT_EQ(proposed.size(), 3u);
+    EXPECT_TRUE(answers_.errors.empty());
+}
+
 TEST_F(PrinterTest, AGraphPrintsOnOnePageAtOnce) {
     ChartRecord record;
     record.birthTime = DateTimeBlock{2000, 1, 1, 12, 0, 0};

@@ -59,10 +59,10 @@ TEST(ReportPrintoutTest, PageWithHeaderBodyAndFooter) {
     EXPECT_EQ(device.selectedFonts(), 0);
     // The page number is right-aligned in three characters at the tab stop 4 characters
     // before the right margin; the body starts two lines below the header; the footer's tabs
-    // go to multiples of 8 units from the left margin; the footer sits two lines below the
-    // body's last line.
+    // go to multiples of 8 characters (80 units) from the left margin, so its words stay
+    // apart; the footer sits two lines below the body's last line.
     const std::vector<std::string> footer = {"TextOut 300 3000 \"Velmora\"",
-                                             "TextOut 372 3000 \"A\"", "TextOut 388 3000 \"B\""};
+                                             "TextOut 380 3000 \"A\"", "TextOut 460 3000 \"B\""};
     std::vector<std::string> expected = {"TextOut 300 300 \"Durand\"", "TextOut 2060 300 \"  7\""};
     expected.insert(expected.end(), footer.begin(), footer.end());
     for (const char* line :
@@ -121,13 +121,15 @@ TEST(ReportPrintoutTest, PageCountMorePagesAndTheCapOfALine) {
         EXPECT_FALSE(printout.CountPages().showDialog);
     }
     {
-        // Only the first 2000 characters are printed: a word wider than the page goes out a
-        // character a piece until the rest fits (180 characters).
+        // Only the first 2000 characters are printed: a word wider than the page is cut where
+        // each line is full, 11 lines of 180 characters and one of the last 20.
         const std::vector<PrintLine> lines{{std::string(2500, 'w'), 0, {}}};
         ReportPrintout printout("Durand", lines, options);
         printout.SetDevice(device);
         printout.CountPages();
-        EXPECT_EQ(printout.pageLines().size(), 2000u - 180u + 1u);
+        ASSERT_EQ(printout.pageLines().size(), 12u);
+        EXPECT_EQ(printout.pageLines()[0].text->size(), 180u);
+        EXPECT_EQ(printout.pageLines()[11].text->size(), 20u);
     }
 }
 

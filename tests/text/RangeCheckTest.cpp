@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/text/RangeCheck.h"
 
 namespace velmora {
@@ -38,6 +40,22 @@ TEST(RangeCheckTest, NamesTheRangeInItsMessage) {
     EXPECT_TRUE(IsRangeFieldChar('9'));
     EXPECT_FALSE(IsRangeFieldChar('-'));
     EXPECT_FALSE(IsRangeFieldChar('.'));
+}
+
+TEST(RangeCheckTest, DecimalRangesIncludeTheirBoundsAndRefuseWhatIsNotANumber) {
+    EXPECT_TRUE(IsInRealRange(90.0, kLatitudeRange));
+    EXPECT_TRUE(IsInRealRange(0.0, kLatitudeRange));
+    EXPECT_FALSE(IsInRealRange(90.01, kLatitudeRange));
+    EXPECT_FALSE(IsInRealRange(-0.01, kLongitudeRange));
+    EXPECT_FALSE(IsInRealRange(0.0, kGraphStepRange));
+    EXPECT_FALSE(IsInRealRange(std::nan(""), kZoomRange));
+    EXPECT_FALSE(IsInRealRange(INFINITY, kZoomRange));
+    // The margins' bounds follow their unit: about four inches in each.
+    EXPECT_EQ(RealRangeErrorText(MarginRange(0)), "Value is not in the range 0 to 40.");
+    EXPECT_EQ(RealRangeErrorText(MarginRange(1)), "Value is not in the range 0 to 10.");
+    EXPECT_EQ(RealRangeErrorText(MarginRange(2)), "Value is not in the range 0 to 4.");
+    EXPECT_EQ(RealRangeErrorText(kGraphStepRange), "Value is not in the range 0.01 to 1000.");
+    EXPECT_EQ(RealRangeErrorText({0.5, 2.25}), "Value is not in the range 0.5 to 2.25.");
 }
 
 }  // namespace

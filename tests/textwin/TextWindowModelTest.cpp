@@ -44,31 +44,38 @@ TEST(WrapPieceTest, ExpandsTabsToUniformStops) {
     EXPECT_EQ(runs[2].x, 260);
 }
 
-TEST(WrapPieceTest, CutsLinesAtBreakCharacters) {
-    // Splits before the last blank that fits; the continuation starts without the blank.
-    EXPECT_EQ(Pieces("aaaa bbbb cccc", 100), (std::vector<std::string>{"aaaa bbbb", "cccc"}));
-    // A blank right after the limit still lets the whole first part through.
-    EXPECT_EQ(Pieces("aaaaaaaaaa bb", 100), (std::vector<std::string>{"aaaaaaaaaa", "bb"}));
-    // A word wider than the whole width finds no break character: it goes out one character
-    // per piece until its rest fits.
-    EXPECT_EQ(Pieces("abcdefghijklmnopqrstuvwxy", 100),
-              (std::vector<std::string>{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l",
-                                        "m", "n", "o", "pqrstuvwxy"}));
-    EXPECT_EQ(Pieces("ab WWWWWWWWW", 100),
-              (std::vector<std::string>{"ab", "W", "W", "W", "W", "W", "W", "WWW"}));
-    // Up to the blank is still too wide: one character less, then no break character is
-    // left, so one character goes; the next piece reaches the blank again.
-    EXPECT_EQ(Pieces("abcdefghijkl mn", 100),
-              (std::vector<std::string>{"a", "bcdefghijk", "l mn"}));
-    // Only blanks: one empty piece. Nothing: no piece.
-    EXPECT_EQ(Pieces("     ", 100), (std::vector<std::string>{""}));
-    EXPECT_TRUE(Pieces("", 100).empty());
-    // A tab is a break character that stays at the start of the rest ("\tbbbbbbb" is 200 wide).
-    EXPECT_EQ(Pieces("aaaaaaaaa\tbbbbbbb", 150),
-              (std::vector<std::string>{"aaaaaaaaa", "\t", "bbbbbbb"}));
-    // Measured with the tabs expanded: "a\tb" is 140 wide, so the cut steps back one
-    // character from the blank and keeps the tab.
-    EXPECT_EQ(Pieces("a\tb c", 130), (std::vector<std::string>{"a\t", "b c"}));
+// Word wrap with 10-unit characters ("W" is 30): the expected pieces are counted by hand.
+TEST(WrapPieceTest, EndsPiecesAtBreakCharactersAndCutsOnlyOverlongWords) {
+    struct Case {
+        const char* name;
+        const char* line;
+        int maxWidth;
+        std::vector<std::string> pieces;
+    };
+    const Case cases[] = {
+        {"splits before the last blank that fits", "aaaa bbbb cccc", 100, {"aaaa bbbb", "cccc"}},
+        {"a blank exactly at the limit", "aaaaaaaaaa bb", 100, {"aaaaaaaaaa", "bb"}},
+        {"a word one character too wide moves whole", "xx with yy", 60, {"xx", "with", "yy"}},
+        {"the piece up to the blank too wide: the word moves whole",
+         "checking decisive", 150, {"checking", "decisive"}},
+        {"a word longer than the line is cut where the line is full",
+         "abcdefghijklmnopqrstuvwxy", 100, {"abcdefghij", "klmnopqrst", "uvwxy"}},
+        {"an over-long word after a short one starts its own piece", "ab WWWWWWWWW", 100,
+         {"ab", "WWW", "WWW", "WWW"}},
+        {"an over-long word followed by a blank", "abcdefghijkl mn", 100,
+         {"abcdefghij", "kl mn"}},
+        {"only blanks give one empty piece", "     ", 100, {""}},
+        {"nothing gives no piece", "", 100, {}},
+        // Tabs are measured expanded (stops every 130): a piece may end just after a tab, so
+        // no line holds a lone tab.
+        {"a piece may end after a tab", "aaaaaaaaa\tbbbbbbb", 150, {"aaaaaaaaa\t", "bbbbbbb"}},
+        {"the tab counts at its expanded width", "a\tb c", 130, {"a\t", "b c"}},
+        {"a tab at the start of the rest stays", "aaaaaaaaaaaaaaa \tbb", 200,
+         {"aaaaaaaaaaaaaaa", "\tbb"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Pieces(c.line, c.maxWidth), c.pieces) << c.name;
+    }
 }
 
 TEST(WrapPieceTest, ALongLineNeedsFewMeasurements) {
@@ -111,6 +118,11 @@ TEST(TextWindowModelTest, WrapsAtTheClientWidthButNeverBelow75Characters) {
     model.AppendLine("more");  // a new line rewraps at the next layout
     EXPECT_TRUE(model.Layout(m, 1000));
     EXPECT_EQ(model.displayLines().size(), 4u);
+    // A rebuilt text of as many lines (a modified chart) shows its new lines, not the old.
+    model.ClearLines();
+    for (const char* line : {"new time 10:15", "", "short", "more"}) model.AppendLine(line);
+    EXPECT_TRUE(model.Layout(m, 1000));
+    EXPECT_EQ(*model.displayLines()[0], "new time 10:15");
     EXPECT_EQ(model.wrappedCount(), 4);
 }
 

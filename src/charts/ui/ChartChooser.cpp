@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "engine/text/Cp1252.h"
 
@@ -13,7 +14,7 @@ namespace velmora {
 namespace {
 
 constexpr int kColumnWidth = 220;  // pixels per column of the list
-constexpr std::size_t kEntryLength = 22;
+constexpr int kColumnGap = 16;     // pixels between the columns' texts
 
 }  // namespace
 
@@ -32,14 +33,19 @@ ChartChooser::ChartChooser(const std::vector<std::string>& entries, QWidget* par
     list_->setWrapping(true);
     list_->setResizeMode(QListView::Adjust);
     list_->setUniformItemSizes(true);
-    list_->setGridSize(QSize(kColumnWidth, QFontMetrics(font).height() + 2));
+    const QFontMetrics metrics(font);
+    int columnWidth = kColumnWidth;
     for (const std::string& entry : entries) {
-        // Key texts are zero-filled after the name; only the text is shown.
-        std::string text = entry.substr(0, std::min(entry.size(), kEntryLength));
+        // Key texts are zero-filled after the name; only the text is shown. Longer entries
+        // (name, birth date and place) widen the columns.
+        std::string text = entry;
         const std::size_t nul = text.find('\0');
         if (nul != std::string::npos) text.resize(nul);
-        list_->addItem(QString::fromStdString(Cp1252ToUtf8(text)));
+        const QString shown = QString::fromStdString(Cp1252ToUtf8(text));
+        columnWidth = std::max(columnWidth, metrics.horizontalAdvance(shown) + kColumnGap);
+        list_->addItem(shown);
     }
+    list_->setGridSize(QSize(columnWidth, metrics.height() + 2));
     if (list_->count() > 0) list_->setCurrentRow(0);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
@@ -54,7 +60,8 @@ ChartChooser::ChartChooser(const std::vector<std::string>& entries, QWidget* par
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_);
     layout->addLayout(buttons);
-    resize(3 * kColumnWidth + 40, 320);
+    constexpr int kWidestList = 1000;
+    resize(std::min(3 * columnWidth, kWidestList) + 40, 320);
 
     connect(ok, &QPushButton::clicked, this, &ChartChooser::accept);
     connect(cancel, &QPushButton::clicked, this, &ChartChooser::reject);

@@ -135,7 +135,8 @@ ChartDialog::ChartDialog(const ChartRecord& record, int dateOrder, ChartDialogSe
 
     connect(locality_, &QLineEdit::textChanged, this, &ChartDialog::RefreshLocality);
     if (services_.chooseLocality) {
-        auto* validator = new LocalityValidator(locality_, record_, services_.chooseLocality);
+        auto* validator = new LocalityValidator(locality_, record_, services_.chooseLocality,
+                                                services_.localityNames);
         connect(validator, &LocalityValidator::localityChosen, this, &ChartDialog::RefreshLocality);
     }
     connect(ok, &QPushButton::clicked, this, &ChartDialog::accept);
@@ -193,6 +194,11 @@ bool ChartDialog::AcceptTimeShift() {
 }
 
 void ChartDialog::accept() {
+    // A locality typed but not yet looked up is looked up first; without a choice the dialog
+    // stays open on the locality the record holds.
+    if (auto* validator = locality_->findChild<LocalityValidator*>()) {
+        if (!validator->ResolvePending()) return;
+    }
     StoreField(record_.name, name_->text(), kNameLimit);
     StoreField(record_.firstName, firstName_->text(), kNameLimit);
     StoreField(record_.remark, remark_->text(), kNameLimit);

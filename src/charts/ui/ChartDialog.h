@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/ChartRecord.h"
 #include "engine/text/TextUtil.h"
@@ -30,6 +31,8 @@ struct ChartDialogServices {
     // copies it into the record; true when one was copied. Without it typing opens nothing.
     std::function<bool(const std::string& text, ChartRecord& record, QWidget* owner)>
         chooseLocality;
+    // The names of the localities beginning with a text (CP1252), offered while typing.
+    std::function<std::vector<std::string>(const std::string& text)> localityNames;
 };
 
 // The "New" dialog (resource "NEWCHART") over a working copy of one chart's birth data.

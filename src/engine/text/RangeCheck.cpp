@@ -1,6 +1,8 @@
 #include "engine/text/RangeCheck.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 
 namespace velmora {
 
@@ -22,6 +24,40 @@ std::optional<long> RangeCheckedValue(std::string_view text, IntegerRange range)
 std::string RangeErrorText(IntegerRange range) {
     return "Value is not in the range " + std::to_string(range.minimum) + " to " +
            std::to_string(range.maximum) + ".";
+}
+
+namespace {
+
+std::string Bound(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    std::string shown = text;
+    // 1000.00 shows as 1000, 0.50 as 0.5.
+    while (shown.back() == '0') shown.pop_back();
+    if (shown.back() == '.') shown.pop_back();
+    return shown;
+}
+
+}  // namespace
+
+bool IsInRealRange(double value, RealRange range) {
+    return std::isfinite(value) && value >= range.minimum && value <= range.maximum;
+}
+
+std::string RealRangeErrorText(RealRange range) {
+    return "Value is not in the range " + Bound(range.minimum) + " to " + Bound(range.maximum) +
+           ".";
+}
+
+RealRange MarginRange(int marginUnit) {
+    switch (marginUnit) {
+        case 1:
+            return {0.0, 10.0};
+        case 2:
+            return {0.0, 4.0};
+        default:
+            return {0.0, 40.0};
+    }
 }
 
 }  // namespace velmora

@@ -24,4 +24,23 @@ std::optional<long> RangeCheckedValue(std::string_view text, IntegerRange range)
 std::string RangeErrorText(IntegerRange range);
 inline constexpr const char* kRangeErrorCaption = "Validator";
 
+// The same check for a decimal field: the value must be a finite number from the minimum to
+// the maximum, both included.
+struct RealRange {
+    double minimum{0.0};
+    double maximum{0.0};
+};
+bool IsInRealRange(double value, RealRange range);
+// "Value is not in the range 0.01 to 1000." (bounds without trailing zeros)
+std::string RealRangeErrorText(RealRange range);
+
+// The ranges of the decimal settings fields.
+inline constexpr RealRange kZoomRange{0.0, 10.0};          // 0 stands for 1
+inline constexpr RealRange kLatitudeRange{0.0, 90.0};      // d.mm, north or south chosen aside
+inline constexpr RealRange kLongitudeRange{0.0, 180.0};    // d.mm, east or west chosen aside
+inline constexpr RealRange kGraphStepRange{0.01, 1000.0};  // clock hours, line graph days
+// Margins in the margin unit (0 tenths of an inch, 1 cm, 2 inches): at most about 4 inches,
+// so that a page keeps room for text.
+RealRange MarginRange(int marginUnit);
+
 }  // namespace velmora

@@ -7,6 +7,7 @@
 
 #include "engine/text/EntryFields.h"
 #include "engine/text/ui/DateField.h"
+#include "engine/text/ui/RangeRefusal.h"
 #include "engine/text/ui/RealField.h"
 #include "engine/text/ui/TimeField.h"
 
@@ -69,6 +70,8 @@ void ClockDialog::accept() {
     // The date is checked first; a refusal keeps the dialog open with the field as typed.
     if (!date_->AcceptCheck(record_.birthTime)) return;
     if (!time_->AcceptCheck(record_.birthTime)) return;
+    // A step of 0 would show the same moment forever.
+    if (!AcceptInRange(stepField_, step_, kGraphStepRange)) return;
     QDialog::accept();
 }
 

@@ -24,6 +24,9 @@ public:
                 QWidget* parent = nullptr);
 
     const ClockGraph& clock() const { return static_cast<const ClockGraph&>(graph()); }
+    // The clock builds its picture with the current settings at every tick; building it here
+    // too would move its moment on.
+    void ApplyOptions() override { update(); }
     bool running() const { return running_; }
     // One timer tick: while running, the next moment is built and the window repainted.
     void Tick();

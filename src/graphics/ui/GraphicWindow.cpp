@@ -82,6 +82,11 @@ GraphicWindow::~GraphicWindow() = default;
 
 QSize GraphicWindow::sizeHint() const { return {420, 420}; }
 
+void GraphicWindow::ApplyOptions() {
+    graph_->Rebuild(host_.options());
+    update();
+}
+
 GraphPicture GraphicWindow::Picture() const {
     const Options& options = host_.options();
     GraphPicture picture;

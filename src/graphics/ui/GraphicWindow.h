@@ -34,6 +34,8 @@ public:
 
     // The graph with the colours the options hold now.
     GraphPicture Picture() const;
+    // Builds the graph again with the settings now current and repaints it.
+    virtual void ApplyOptions();
 
     // Puts the picture on the clipboard (SVG and PNG of a 1000 x 1000 square).
     void CopyToClipboard();

@@ -2,18 +2,24 @@
 
 #include <QFont>
 #include <QGridLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "engine/text/Cp1252.h"
 #include "engine/text/FileError.h"
 #include "engine/text/ui/FileErrorBox.h"
+#include "engine/text/ui/ScreenFit.h"
 #include "places/CityTable.h"
+#include "places/LocalitySearch.h"
 #include "places/ui/TableDialogs.h"
 
 namespace velmora {
@@ -30,14 +36,20 @@ QPushButton* MakeButton(QWidget* parent, int id, const char* text) {
 constexpr int kLineStep = 1;
 constexpr int kPageStep = 10;
 constexpr int kShownColumns = 90;
+constexpr int kShownLines = 20;
 
 }  // namespace
 
 LocalitiesBrowser::LocalitiesBrowser(CityTable& table, int32_t& index, const std::string& dataDir,
-                                     QWidget* parent)
+                                     QWidget* parent, const std::string& typed)
     : QDialog(parent), table_(table), index_(index), dataDir_(dataDir), list_(table, dataDir) {
     setObjectName(QStringLiteral("DATAFILE"));
     setWindowTitle(QStringLiteral("Localities"));
+
+    search_ = new QLineEdit(this);
+    search_->setObjectName(QStringLiteral("106"));
+    search_->setText(QString::fromStdString(Cp1252ToUtf8(typed)));
+    search_->setClearButtonEnabled(true);
 
     lines_ = new QListWidget(this);
     lines_->setObjectName(QStringLiteral("101"));
@@ -48,10 +60,11 @@ LocalitiesBrowser::LocalitiesBrowser(CityTable& table, int32_t& index, const std
     fixed.setStyleHint(QFont::TypeWriter);
     fixed.setFixedPitch(true);
     lines_->setFont(fixed);
-    // Wide enough for the line of a table with the shipped field widths (86 characters).
+    // Wide enough for the line of a table with the shipped field widths (86 characters), and
+    // about 20 lines high, as far as the screen allows (FitToScreen).
     lines_->setMinimumWidth(lines_->fontMetrics().horizontalAdvance(QLatin1Char('M')) *
                             kShownColumns);
-    lines_->setMinimumHeight(lines_->fontMetrics().height() * 20);
+    lines_->setMinimumHeight(lines_->fontMetrics().height() * kShownLines);
     scrollBar_ = new QScrollBar(Qt::Vertical, this);
     scrollBar_->setObjectName(QStringLiteral("105"));
     auto* newButton = MakeButton(this, 102, "New");
@@ -62,14 +75,15 @@ LocalitiesBrowser::LocalitiesBrowser(CityTable& table, int32_t& index, const std
     auto* cancel = MakeButton(this, 2, "Cancel");
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(lines_, 0, 0);
-    grid->addWidget(scrollBar_, 0, 1);
+    grid->addWidget(search_, 0, 0, 1, 2);
+    grid->addWidget(lines_, 1, 0);
+    grid->addWidget(scrollBar_, 1, 1);
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {ok, cancel, newButton, modifyButton, deleteButton}) {
         buttons->addWidget(button);
     }
     buttons->addStretch();
-    grid->addLayout(buttons, 0, 2);
+    grid->addLayout(buttons, 0, 2, 2, 1);
 
     // The list starts on the first records; the start record is then selected in it, or
     // becomes its first line when it lies further on.
@@ -91,6 +105,95 @@ LocalitiesBrowser::LocalitiesBrowser(CityTable& table, int32_t& index, const std
     connect(deleteButton, &QPushButton::clicked, this, &LocalitiesBrowser::DeleteTown);
     connect(ok, &QPushButton::clicked, this, &LocalitiesBrowser::accept);
     connect(cancel, &QPushButton::clicked, this, &LocalitiesBrowser::reject);
+    connect(search_, &QLineEdit::textEdited, this, &LocalitiesBrowser::Searched);
+    search_->installEventFilter(this);
+    lines_->installEventFilter(this);
+    search_->setFocus();
+    FitToScreen();
+}
+
+void LocalitiesBrowser::FitToScreen() {
+    // The list gives up width and height before the buttons go off a small or scaled screen;
+    // its lines can then be scrolled sideways. Besides the list a row holds its scroll bar, the
+    // buttons, the layout's margins and spacings and the window frame.
+    const QRect area = AvailableScreenArea(parentWidget());
+    const QPushButton* ok = findChild<QPushButton*>(QStringLiteral("1"));
+    constexpr int kMarginsAndFrame = 100;
+    const int besideList =
+        scrollBar_->sizeHint().width() + ok->sizeHint().width() + kMarginsAndFrame;
+    const int aboveAndBelow = search_->sizeHint().height() + kMarginsAndFrame;
+    lines_->setMinimumWidth(
+        std::max(200, std::min(lines_->minimumWidth(), area.width() - besideList)));
+    lines_->setMinimumHeight(
+        std::max(lines_->fontMetrics().height() * 4,
+                 std::min(lines_->minimumHeight(), area.height() - aboveAndBelow)));
+    adjustSize();
+    velmora::FitToScreen(this);
+}
+
+void LocalitiesBrowser::Searched(const QString& text) {
+    try {
+        const LocalityMatch match = FirstLocalityMatch(table_, Utf8ToCp1252(text.toStdString()));
+        if (table_.RecordCount() == 0) return;
+        const int32_t record = std::min(match.position, table_.RecordCount() - 1);
+        ScrollToRecord(record);
+        const QSignalBlocker blocker(scrollBar_);
+        scrollBar_->setValue(record);
+    } catch (...) {
+        ShowError();
+    }
+}
+
+int LocalitiesBrowser::VisibleLines() const {
+    const int lineHeight = std::max(1, lines_->sizeHintForRow(0));
+    return std::max(1, lines_->viewport()->height() / lineHeight - 1);
+}
+
+void LocalitiesBrowser::MoveSelection(int step) {
+    const int32_t count = table_.RecordCount();
+    if (count <= 0) return;
+    const int32_t selected = list_.SelectedRecord();
+    const int32_t from = selected >= 0 ? selected : scrollBar_->value();
+    const int32_t to =
+        static_cast<int32_t>(std::clamp<int64_t>(int64_t{from} + step, 0, int64_t{count} - 1));
+    try {
+        ScrollToRecord(to);
+        const QSignalBlocker blocker(scrollBar_);
+        scrollBar_->setValue(to);
+    } catch (...) {
+        ShowError();
+    }
+}
+
+bool LocalitiesBrowser::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == search_ && event->type() == QEvent::FocusIn) {
+        // The line may select its text when it gets the focus; what the user goes on typing
+        // must extend the text, not replace it.
+        QTimer::singleShot(0, search_, [search = search_] {
+            search->deselect();
+            search->end(false);
+        });
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+            case Qt::Key_Up:
+                MoveSelection(-1);
+                return true;
+            case Qt::Key_Down:
+                MoveSelection(1);
+                return true;
+            case Qt::Key_PageUp:
+                MoveSelection(-VisibleLines());
+                return true;
+            case Qt::Key_PageDown:
+                MoveSelection(VisibleLines());
+                return true;
+            default:
+                break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void LocalitiesBrowser::ScrollToRecord(int32_t index) {
@@ -187,17 +290,17 @@ void LocalitiesBrowser::ShowError() {
     }
 }
 
-DialogLocalityBrowser::DialogLocalityBrowser(QWidget* owner, std::string dataDir)
-    : owner_(owner), dataDir_(std::move(dataDir)) {}
+DialogLocalityBrowser::DialogLocalityBrowser(QWidget* owner, std::string dataDir, std::string typed)
+    : owner_(owner), dataDir_(std::move(dataDir)), typed_(std::move(typed)) {}
 
 bool DialogLocalityBrowser::Browse(CityTable& table, int32_t& index) {
-    LocalitiesBrowser browser(table, index, dataDir_, owner_);
+    LocalitiesBrowser browser(table, index, dataDir_, owner_, typed_);
     return browser.exec() == QDialog::Accepted;
 }
 
 bool ChooseLocalityInBrowser(QWidget* owner, const std::string& dataDir, const std::string& text,
                              ChartRecord& record) {
-    DialogLocalityBrowser browser(owner, dataDir);
+    DialogLocalityBrowser browser(owner, dataDir, text);
     return ChooseLocality(dataDir, text, record, browser);
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "engine/text/Cp1252.h"
+#include "engine/text/ui/RangeRefusal.h"
 #include "engine/text/ui/RealField.h"
 #include "places/CityTable.h"
 #include "places/TownRecord.h"
@@ -111,6 +112,8 @@ bool NewTownDialog::StoreControls() {
     entry.longitude = longitude_->Read();
     entry.east = east_->isChecked();
     entry.population = ToCp1252(population_->text());
+    if (!AcceptInRange(latitude_, entry.latitude, kLatitudeRange)) return false;
+    if (!AcceptInRange(longitude_, entry.longitude, kLongitudeRange)) return false;
     const std::optional<std::string> built = BuildTownRecord(table_, recordText(), entry);
     if (!built) {
         // Written into a field too narrow for it, the number would read back as another one.

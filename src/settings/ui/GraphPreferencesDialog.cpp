@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "engine/text/ui/RangeRefusal.h"
 #include "settings/OptionsDialogRules.h"
 #include "settings/ui/DialogControls.h"
 
@@ -59,7 +60,10 @@ GraphPreferencesDialog::GraphPreferencesDialog(const Options& options, QWidget* 
 }
 
 void GraphPreferencesDialog::accept() {
-    buffer_.graphZoom = ReadZoom(zoom_->text().toLatin1().toStdString());
+    // A zoom past 10 draws the wheel far outside its window.
+    const double zoom = ReadZoom(zoom_->text().toLatin1().toStdString());
+    if (!AcceptInRange(zoom_, zoom, kZoomRange)) return;
+    buffer_.graphZoom = zoom;
     buffer_.useSymbols = symbols_->isChecked() ? 1 : 0;
     buffer_.startAtAries = aries_->isChecked() ? 1 : 0;
     buffer_.hideDegrees = hideDegrees_->isChecked() ? 1 : 0;

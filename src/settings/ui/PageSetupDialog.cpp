@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "engine/text/FixedText.h"
+#include "engine/text/ui/RangeRefusal.h"
 #include "engine/text/ui/RealField.h"
 #include "settings/OptionsDialogRules.h"
 #include "settings/ui/DialogControls.h"
@@ -62,6 +63,10 @@ PageSetupDialog::PageSetupDialog(const Options& options, QWidget* parent)
 void PageSetupDialog::accept() {
     StoreText(buffer_.footerText, FooterOf(ToAnsi(footer_->text())));
     buffer_.printHeader = header_->isChecked() ? 1 : 0;
+    // A margin wider than a few inches leaves a blank page.
+    for (RealField* field : margins_) {
+        if (!AcceptInRange(field, field->Read(), MarginRange(buffer_.marginUnit))) return;
+    }
     const std::array<int16_t*, 4> stored = Margins(buffer_);
     for (std::size_t i = 0; i < margins_.size(); ++i)
         *stored[i] = ReadMargin(margins_[i]->text().toLatin1().toStdString());

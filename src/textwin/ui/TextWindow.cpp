@@ -36,6 +36,18 @@ int TextWindow::LinesPerPage() const {
     return std::max(1, viewport()->height() / height);
 }
 
+QSize TextWindow::ContentSize(int lines) const {
+    const QFontMetrics metrics(font_, viewport());
+    const QtTextMeasurer measurer(metrics);
+    const TabStops tabs = TextWindowModel::TabsFor(measurer);
+    int width = TextWindowModel::WrapWidthFor(measurer, 0);
+    for (const std::optional<std::string>& line : model_.lines()) {
+        if (line) width = std::max(width, TabbedTextWidth(measurer, *line, tabs));
+    }
+    // A little room after the longest line, so its last character is not on the edge.
+    return {width + measurer.AverageCharWidth(), lines * metrics.height()};
+}
+
 void TextWindow::UpdateLayout() {
     const QtTextMeasurer measurer(QFontMetrics(font_, viewport()));
     model_.Layout(measurer, viewport()->width());

@@ -39,6 +39,9 @@ public:
     void FindNext();
     // Lines of the current font that fit in the window.
     int LinesPerPage() const;
+    // The viewport size that shows the longest line whole (tabs expanded, at least the 75
+    // characters the text wraps to) and `lines` lines, in the window's font.
+    QSize ContentSize(int lines) const;
     // Rebuilds the display lines when the width or the line count changed.
     void UpdateLayout();
     // Prints the lines as the window holds them, in the font (the screen font's logical font)

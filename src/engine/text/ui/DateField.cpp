@@ -8,6 +8,11 @@ namespace velmora {
 
 DateField::DateField(int dateOrder, QWidget* parent) : QLineEdit(parent), dateOrder_(dateOrder) {
     setMaxLength(kDateFieldLimit);
+    // Room for the widest date in the field's own font, whatever the scale factor; the frame
+    // and the text margins come on top of the text.
+    constexpr int kFrameAllowance = 16;
+    setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) +
+                    kFrameAllowance);
 }
 
 void DateField::Show(const DateTimeBlock& date) {

@@ -1,0 +1,20 @@
+#include "engine/text/ui/RangeRefusal.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace velmora {
+
+bool AcceptInRange(QLineEdit* field, double value, RealRange range) {
+    if (IsInRealRange(value, range)) return true;
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kRangeErrorCaption),
+                    QString::fromStdString(RealRangeErrorText(range)), QMessageBox::Ok,
+                    field->window());
+    box.setObjectName(QStringLiteral("Validator"));
+    box.exec();
+    field->setFocus();
+    field->selectAll();
+    return false;
+}
+
+}  // namespace velmora
