@@ -318,9 +318,9 @@ ChartDialogServices MainWindow::DialogServices() const {
             return CountryName(FieldText(options_.dataDir), code);
         };
     }
-    if (!services.autoTimeShift) {
-        services.autoTimeShift = [this](ChartRecord& record) {
-            return AutoTimeShift(FieldText(options_.dataDir), record);
+    if (!services.findTimeShift) {
+        services.findTimeShift = [this](const ChartRecord& record) {
+            return FindTimeShift(FieldText(options_.dataDir), record);
         };
     }
     if (!services.chooseLocality) services.chooseLocality = LocalityBrowserChooser();

@@ -4,6 +4,7 @@
 
 #include "engine/ChartRecord.h"
 #include "engine/DateTimeBlock.h"
+#include "places/TimeShiftFinding.h"
 
 namespace velmora {
 
@@ -24,11 +25,23 @@ constexpr int kShiftFromLongitude = 255;  // the whole hours of the longitude / 
 constexpr int kLocalMeanTime = 254;       // the longitude as time, h.mm
 
 // Derives the chart's time shift (h.mm, positive west) from its country and area codes, its
-// birth date and hour and its longitude, writes it into record.timeShift and tells whether the
-// result is certain. Reads only countryCode, areaCode, birthTime and longitude.
+// birth date and time and its longitude, with where it came from and why it may be uncertain.
+// Reads only countryCode, areaCode, birthTime (date, hour, minute) and longitude.
+//
+// It is certain when the country and area have rules of their own and the zone its own shift
+// at that local time. It is uncertain when the local time was skipped or repeated by a change
+// of clocks, when the shift is estimated (no rule, no zone, local mean time, a value the table
+// marks doubtful), or when the area has no rules and the country's main zone answered. A
+// country or zone without records of its own is estimated from the longitude rather than
+// given the neighbouring country's rules.
+TimeShiftFinding FindTimeShift(TimeTables& tables, const ChartRecord& record);
+
+// FindTimeShift, its shift written into record.timeShift; tells whether it is certain.
 bool AutoTimeShift(TimeTables& tables, ChartRecord& record);
 
-// The same with dataDir + "time1.dbf" and "time2.dbf", opened and closed for this computation.
+// The same with dataDir + "time1.dbf" and "time2.dbf" (and "zonename.dbf" when there), opened
+// and closed for this computation.
+TimeShiftFinding FindTimeShift(const std::string& dataDir, const ChartRecord& record);
 bool AutoTimeShift(const std::string& dataDir, ChartRecord& record);
 
 }  // namespace velmora

@@ -54,9 +54,12 @@ void AppFixture::StartWindow() {
     services.chartDialog.countryName = [](int code) {
         return code == 1 ? std::string("USA") : std::string();
     };
-    services.chartDialog.autoTimeShift = [this](ChartRecord& record) {
-        record.timeShift = autoShift_;
-        return autoCertain_;
+    services.chartDialog.findTimeShift = [this](const ChartRecord&) {
+        TimeShiftFinding finding;
+        finding.shift = autoShift_;
+        finding.certain = autoCertain_;
+        if (!autoCertain_) finding.reason = TimeShiftReason::kEstimated;
+        return finding;
     };
     services.sections = std::make_shared<FakeSections>();
     services.chooseChartFile = [this](QWidget*, const QString&, const QString&) {
