@@ -372,6 +372,7 @@ std::optional<QString> MainWindow::ChooseExportFile(const QString& proposed,
 SecondChartServices MainWindow::secondChartServices() {
     SecondChartServices services = services_.secondChart;
     if (!services.clock) services.clock = services_.clock;
+    if (!services.findTimeShift) services.findTimeShift = DialogServices().findTimeShift;
     if (!services.chooseLocality) services.chooseLocality = LocalityBrowserChooser();
     return services;
 }
