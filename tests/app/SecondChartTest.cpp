@@ -194,7 +194,6 @@ TEST_F(SecondChartTest, TheSecondChartsShiftFollowsItsOwnPlaceAndDate) {
     ChartRecord june = Chart(1);
     june.birthTime = DateTimeBlock{1990, 6, 1, 12, 0, 0};
     june.timeShift = 7.0;
-    Open(june);
     struct Case {
         const char* name;
         const char* date;  // typed into the date field; "" keeps the proposed one
@@ -210,6 +209,7 @@ TEST_F(SecondChartTest, TheSecondChartsShiftFollowsItsOwnPlaceAndDate) {
         {"December in London", "12/15/1990", true, {1990, 12, 15, 14, 30, 12}, 0.0},
     };
     for (const Case& c : cases) {
+        Open(june);  // each command opens its transits window, which becomes the active one
         gathered_.clear();
         chooseLondon_ = c.london;
         Run(cmd::kTransits, {{"TRANSITS", [&c](QWidget* dialog) {
@@ -608,9 +608,13 @@ TEST_F(SecondChartTest, ProgressionShowsOneDayForEachYearOfLife) {
     ChartTextWindow* shown = NewlyShown(*window_, from);
     ASSERT_NE(shown, nullptr);
     // 44.29 years of life are 44.29 days after birth (independently computed: 4 May 1950,
-    // 13:11:16), shown with the date progressed to as its remark.
+    // 21:11:16 universal time for noon at 8.00 on 4 July 1994), shown with the date
+    // progressed to as its remark. Noon of 4 July 1994 in Seattle is summer time, 7.00, an
+    // hour earlier in universal time, which moves the progressed moment 10 seconds earlier:
+    // 21:11:06, written with the second chart's shift as 14:11.
     ChartRecord expected = chart;
-    expected.birthTime = DateTimeBlock{1950, 5, 4, 13, 11, 0};
+    expected.birthTime = DateTimeBlock{1950, 5, 4, 14, 11, 0};
+    expected.timeShift = 7.0;
     SetFieldText(expected.name, "Progression");
     SetFieldText(expected.firstName, "Smith Ann");
     SetFieldText(expected.remark, " 7/ 4/1994");
