@@ -3,9 +3,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
+#include "engine/text/FileError.h"
+#include "engine/text/FixedText.h"
 #include "engine/text/TextUtil.h"
+#include "places/CityTable.h"
 #include "places/FieldNumber.h"
 #include "places/TimeTables.h"
 
@@ -269,12 +273,46 @@ bool AutoTimeShift(TimeTables& tables, ChartRecord& record) {
 
 TimeShiftFinding FindTimeShift(const std::string& dataDir, const ChartRecord& record) {
     TimeTables tables(dataDir);
-    return FindTimeShift(tables, record);
+    if (record.areaCode != 0) return FindTimeShift(tables, record);
+    ChartRecord withArea = record;
+    withArea.areaCode = AreaOfLocality(dataDir, record);
+    return FindTimeShift(tables, withArea);
 }
 
 bool AutoTimeShift(const std::string& dataDir, ChartRecord& record) {
-    TimeTables tables(dataDir);
-    return AutoTimeShift(tables, record);
+    const TimeShiftFinding finding = FindTimeShift(dataDir, record);
+    record.timeShift = finding.shift;
+    return finding.certain;
+}
+
+int16_t AreaOfLocality(const std::string& dataDir, const ChartRecord& record) {
+    const std::string name = UpperText(TrimRight(FieldText(record.locality)));
+    std::error_code error;
+    if (name.empty() || !std::filesystem::is_regular_file(TablePath(dataDir, kCityFileName), error))
+        return 0;
+    try {
+        CityTable city(dataDir);
+        const int width = city.FieldLength(kCityName);
+        if (static_cast<int>(name.size()) > width) return 0;
+        const FindResult found = city.FindKey(name + std::string(width - name.size(), ' '));
+        if (!found.found) return 0;
+        const auto sameName = [&](int32_t i) {
+            return i >= 0 && i < city.RecordCount() &&
+                   UpperText(TrimRight(city.GetField(i, kCityName))) == name;
+        };
+        int32_t first = found.position;
+        while (sameName(first - 1)) --first;
+        int16_t area = 0;
+        for (int32_t i = first; sameName(i); ++i) {
+            if (FieldInteger(city.GetField(i, kCityCountry)) != record.countryCode) continue;
+            const int16_t townArea = FieldInteger(city.GetField(i, kCityArea));
+            if (area != 0 && townArea != area) return 0;  // towns of that name disagree
+            area = townArea;
+        }
+        return area;
+    } catch (const FileError&) {
+        return 0;  // the lookup goes on as for a chart without an area
+    }
 }
 
 }  // namespace velmora

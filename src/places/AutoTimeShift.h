@@ -40,8 +40,15 @@ TimeShiftFinding FindTimeShift(TimeTables& tables, const ChartRecord& record);
 bool AutoTimeShift(TimeTables& tables, ChartRecord& record);
 
 // The same with dataDir + "time1.dbf" and "time2.dbf" (and "zonename.dbf" when there), opened
-// and closed for this computation.
+// and closed for this computation. A chart without an area (an old chart, the factory default
+// locality) is looked up with the area of its locality in dataDir + "city.dbf" when the towns
+// of that name under its code agree on one; the record itself is not changed.
 TimeShiftFinding FindTimeShift(const std::string& dataDir, const ChartRecord& record);
 bool AutoTimeShift(const std::string& dataDir, ChartRecord& record);
+
+// The area of the towns named like the chart's locality (any case) under its country code in
+// dataDir + "city.dbf"; 0 when there is none, when they disagree, or when the table is missing
+// or cannot be read.
+int16_t AreaOfLocality(const std::string& dataDir, const ChartRecord& record);
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ShippedDataFixture.h"
+#include "engine/text/FixedText.h"
 #include "places/AutoTimeShift.h"
 #include "places/CityTable.h"
 #include "places/CountryTable.h"
@@ -151,6 +152,38 @@ TEST_F(ShippedData, TheRepeatedHourOfSeattleNamesBothShifts) {
     EXPECT_EQ(TimeShiftQuestion(finding),
               "This local time happened twice: the clocks were put back over it. The shift is "
               "7.00 the first time and 8.00 the second.");
+}
+
+TEST_F(ShippedData, AChartWithoutAnAreaTakesItsTownsArea) {
+    // The factory default locality SEATTLE carries area 0; the town of that name under code 1
+    // has area 3 (Pacific), so June 1990 is 7.00, certain. A name no town of the code has,
+    // or a town whose namesakes lie in other areas, stays without one.
+    struct Case {
+        const char* locality;
+        int code;
+        double longitude;
+        double shift;
+        TimeShiftReason reason;
+    };
+    const Case cases[] = {
+        {"SEATTLE", 1, 122.20, 7.00, TimeShiftReason::kNone},
+        {"seattle", 1, 122.20, 7.00, TimeShiftReason::kNone},
+        {"NOWHERE AT ALL", 1, 122.20, 8.00, TimeShiftReason::kEstimated},
+        {"MOSCOW", 7, -37.37, -4.00, TimeShiftReason::kNone},
+        {"", 7, -37.37, -4.00, TimeShiftReason::kMainZone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locality);
+        ChartRecord record;
+        SetFieldText(record.locality, c.locality);
+        record.countryCode = static_cast<int16_t>(c.code);
+        record.longitude = c.longitude;
+        record.birthTime = DateTimeBlock{1990, 6, 15, 14, 30, 0};
+        const TimeShiftFinding finding = FindTimeShift(Dir(), record);
+        EXPECT_EQ(finding.shift, c.shift);
+        EXPECT_EQ(finding.reason, c.reason);
+        EXPECT_EQ(record.areaCode, 0);
+    }
 }
 
 // Charts whose area is 0 under a code that spans zones (old charts, towns typed in by the
