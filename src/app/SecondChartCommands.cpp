@@ -32,7 +32,9 @@ public:
     Input Prepared(Input input) {
         if (lookup_) {
             try {
-                SetLocalTimeAt(input.second, instant_, lookup_);
+                ChartRecord atPlace = input.second;
+                SetLocalTimeAt(atPlace, instant_, lookup_);
+                input.second = atPlace;
             } catch (const std::exception&) {
                 lookup_ = nullptr;  // no tables: the computer's clock as it was read
             }
