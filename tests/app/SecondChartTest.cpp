@@ -19,6 +19,7 @@
 #include "app/CommandIds.h"
 #include "charts/ChartFile.h"
 #include "engine/ChartEngine.h"
+#include "engine/text/FileError.h"
 #include "engine/text/FixedText.h"
 
 namespace velmora::testing {
@@ -52,7 +53,10 @@ protected:
                 using namespace std::chrono;
                 return sys_days{year{1990} / June / 15} + hours{21} + minutes{30} + seconds{12};
             };
-            services.secondChart.findTimeShift = FakeShift;
+            services.secondChart.findTimeShift = [this](const ChartRecord& record) {
+                if (tablesMissing_) throw FileError(2, 115);
+                return FakeShift(record);
+            };
             services.secondChart.gathered = [this](const SecondChartInput& input) {
                 gathered_.push_back(input);
             };
@@ -103,6 +107,7 @@ protected:
     std::vector<SecondChartInput> gathered_;
     std::vector<std::string> searched_;
     bool chooseLondon_{true};
+    bool tablesMissing_{false};
 };
 
 QString TextOf(QWidget* dialog, const char* id) {
@@ -225,6 +230,17 @@ TEST_F(SecondChartTest, TheSecondChartsShiftFollowsItsOwnPlaceAndDate) {
         EXPECT_EQ(second.birthTime, c.time) << c.name;
         EXPECT_EQ(second.timeShift, c.shift) << c.name;
     }
+}
+
+TEST_F(SecondChartTest, WithoutTimeTablesNowIsTheComputersClock) {
+    tablesMissing_ = true;
+    const ChartRecord chart = Chart(1);
+    Open(chart);
+    Run(cmd::kTransits, {{"TRANSITS", [](QWidget* dialog) { Ok(dialog); }}});
+    ASSERT_EQ(gathered_.size(), 1u);
+    const ChartRecord& second = std::get<TransitsInput>(gathered_[0].parameters).second;
+    EXPECT_EQ(second.birthTime, kNow);  // the fixture's local clock
+    EXPECT_EQ(second.timeShift, chart.timeShift);
 }
 
 TEST_F(SecondChartTest, NowIsShownAsTheLocalTimeOfTheChartsPlace) {
