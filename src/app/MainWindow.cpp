@@ -359,9 +359,9 @@ ChartDialogServices MainWindow::DialogServices() const {
             return CountryName(FieldText(options_.dataDir), code);
         };
     }
-    if (!services.autoTimeShift) {
-        services.autoTimeShift = [this](ChartRecord& record) {
-            return AutoTimeShift(FieldText(options_.dataDir), record);
+    if (!services.findTimeShift) {
+        services.findTimeShift = [this](const ChartRecord& record) {
+            return FindTimeShift(FieldText(options_.dataDir), record);
         };
     }
     if (!services.chooseLocality) services.chooseLocality = LocalityBrowserChooser();
@@ -447,6 +447,7 @@ std::optional<QString> MainWindow::ChooseExportFile(const QString& proposed,
 SecondChartServices MainWindow::secondChartServices() {
     SecondChartServices services = services_.secondChart;
     if (!services.clock) services.clock = services_.clock;
+    if (!services.findTimeShift) services.findTimeShift = DialogServices().findTimeShift;
     if (!services.chooseLocality) services.chooseLocality = LocalityBrowserChooser();
     return services;
 }

@@ -20,6 +20,43 @@ auto Confirmed(Dialog& dialog) -> std::optional<std::decay_t<decltype(dialog.inp
     return dialog.input();
 }
 
+// The second chart at the present moment: the local time of its place and its own shift.
+// Without the time tables it keeps the computer's local time and the chart's shift.
+class PresentMoment {
+public:
+    explicit PresentMoment(const SecondChartServices& services)
+        : lookup_(services.findTimeShift),
+          instant_(services.now ? services.now() : SystemUtcNow()) {}
+
+    template <class Input>
+    Input Prepared(Input input) {
+        if (lookup_) {
+            try {
+                ChartRecord atPlace = input.second;
+                SetLocalTimeAt(atPlace, instant_, lookup_);
+                input.second = atPlace;
+            } catch (const std::exception&) {
+                lookup_ = nullptr;  // no tables: the computer's clock as it was read
+            }
+        }
+        proposed_ = input.second;
+        return input;
+    }
+
+    // The dialog's second chart gets its own shift for the place and date it now has.
+    template <class Input>
+    std::optional<SecondChartInput::Parameters> Settled(std::optional<Input> input) {
+        if (!input) return std::nullopt;
+        if (lookup_) SettleSecondChart(input->second, proposed_, instant_, lookup_);
+        return std::move(*input);
+    }
+
+private:
+    TimeShiftLookup lookup_;
+    std::chrono::sys_seconds instant_;
+    ChartRecord proposed_;
+};
+
 std::optional<SecondChartInput::Parameters> Gather(int id, const ChartRecord& chart, int dateOrder,
                                                    const std::function<ChartFile&()>& chartFile,
                                                    const SecondChartServices& services,
@@ -27,19 +64,23 @@ std::optional<SecondChartInput::Parameters> Gather(int id, const ChartRecord& ch
     const LocalClock clock = services.clock ? services.clock : LocalClock(SystemLocalTime);
     switch (id) {
         case cmd::kTransits: {
-            TransitsDialog dialog(DefaultTransits(chart, clock), dateOrder, services.chooseLocality,
-                                  parent);
-            return Confirmed(dialog);
+            PresentMoment now(services);
+            TransitsDialog dialog(now.Prepared(DefaultTransits(chart, clock)), dateOrder,
+                                  services.chooseLocality, parent);
+            return now.Settled(Confirmed(dialog));
         }
         case cmd::kCompareToDay:
         case cmd::kProgression: {
-            DateTimeDialog dialog(DefaultDateTime(chart, clock), dateOrder, services.chooseLocality,
-                                  parent);
-            return Confirmed(dialog);
+            PresentMoment now(services);
+            DateTimeDialog dialog(now.Prepared(DefaultDateTime(chart, clock)), dateOrder,
+                                  services.chooseLocality, parent);
+            return now.Settled(Confirmed(dialog));
         }
         case cmd::kPrevisions2: {
-            PrevisionsDialog dialog(DefaultPrevisions(chart, clock), dateOrder, parent);
-            return Confirmed(dialog);
+            PresentMoment now(services);
+            PrevisionsDialog dialog(now.Prepared(DefaultPrevisions(chart, clock)), dateOrder,
+                                    parent);
+            return now.Settled(Confirmed(dialog));
         }
         case cmd::kCompareTwoCharts: {
             ChartFile& file = chartFile();

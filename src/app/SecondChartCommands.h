@@ -8,6 +8,7 @@
 #include "charts/SecondChart.h"
 #include "engine/ChartRecord.h"
 #include "engine/text/TextUtil.h"
+#include "places/LocalTimeAtPlace.h"
 
 class QWidget;
 
@@ -26,7 +27,12 @@ struct SecondChartInput {
 
 // What the second-chart commands take from the program.
 struct SecondChartServices {
-    LocalClock clock;                // the present moment; empty means the system clock
+    LocalClock clock;  // the present moment; empty means the system clock
+    // The present instant for the second charts at "now", shown as the local time of their
+    // place; and the automatic shift of a second chart's own place and date. Without the
+    // lookup the second chart keeps the computer's local time and the chart's shift.
+    UtcClock now;
+    TimeShiftLookup findTimeShift;
     LocalityChooser chooseLocality;  // the locality fields' choice; empty leaves them plain
     // Receives the input of every accepted command, before any window shows its result.
     std::function<void(const SecondChartInput&)> gathered;

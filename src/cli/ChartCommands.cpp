@@ -6,6 +6,7 @@
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
+#include "cli/TimeShiftJson.h"
 #include "engine/Aspects.h"
 #include "places/AutoTimeShift.h"
 #include "reports/ReportLines.h"
@@ -57,8 +58,7 @@ void AddTimeShift(CLI::App& app, CliSession& session) {
         const Options& options = session.options();
         ChartRecord record = input->chart.empty() ? BirthDataFromInput(*input, options)
                                                   : StoredChart(input->chart, options);
-        const bool certain = AutoTimeShift(FieldText(options.dataDir), record);
-        PrintJson(Json{{"timeShift", record.timeShift}, {"certain", certain}});
+        PrintJson(TimeShiftJson(FindTimeShift(FieldText(options.dataDir), record)));
     });
 }
 

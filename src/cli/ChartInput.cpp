@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
+#include <iostream>
 #include <string_view>
 
 #include "charts/ChartFile.h"
@@ -79,25 +80,57 @@ void SetText(std::array<char, 21>& field, const std::string& option, const std::
     SetFieldText(field, bytes);
 }
 
-void SetPlace(const ChartInput& input, const Options& options, ChartRecord& record) {
-    const bool coordinates = !input.latitude.empty() || !input.longitude.empty();
-    if (!input.place.empty()) {
-        if (!input.country.empty() || !input.area.empty()) {
-            throw UsageError("--country and --area go with --lat/--lon, not with --place");
-        }
-        CityTable table(FieldText(options.dataDir));
-        const std::string name = Utf8ToCp1252(input.place);
-        const std::optional<int32_t> index = FindLocalityNamed(table, name);
-        if (!index) {
-            std::string message = "--place: unknown locality '" + input.place + "'";
+// A locality for the line naming the other places of a name: "LONDON (1, area 4)".
+std::string PlaceLabel(CityTable& table, int32_t index) {
+    const Locality locality = ReadLocality(table, index);
+    std::string label = Cp1252ToUtf8(locality.name) + " (" + std::to_string(locality.countryCode);
+    if (locality.areaCode != 0) label += ", area " + std::to_string(locality.areaCode);
+    return label + ")";
+}
+
+// --place NAME: the most populous locality of that exact name, within --country and --area
+// when given; the others of that name are named on standard error in one line.
+void SetNamedPlace(const ChartInput& input, const Options& options, ChartRecord& record) {
+    std::optional<int> country;
+    std::optional<int> area;
+    if (!input.country.empty()) country = ReadIntegerOption("--country", input.country, 0, 32767);
+    if (!input.area.empty()) area = ReadIntegerOption("--area", input.area, 0, 32767);
+    CityTable table(FieldText(options.dataDir));
+    const std::string name = Utf8ToCp1252(input.place);
+    const std::vector<int32_t> named = LocalitiesNamed(table, name, country, area);
+    if (named.empty()) {
+        std::string message = "--place: unknown locality '" + input.place + "'";
+        const std::vector<int32_t> anywhere =
+            LocalitiesNamed(table, name, std::nullopt, std::nullopt);
+        if (!anywhere.empty()) {
+            message += " with --country/--area; known as";
+            for (size_t i = 0; i < anywhere.size(); ++i) {
+                message += (i == 0 ? " " : ", ") + PlaceLabel(table, anywhere[i]);
+            }
+        } else {
             const std::vector<std::string> nearest = NearestLocalityNames(table, name, 5);
             for (size_t i = 0; i < nearest.size(); ++i) {
                 message += (i == 0 ? "; nearest: " : ", ") + Cp1252ToUtf8(nearest[i]);
             }
-            throw UsageError(message);
         }
-        CopyLocality(ReadLocality(table, *index), record);
-        table.Close();
+        throw UsageError(message);
+    }
+    if (named.size() > 1) {
+        std::string line = "velmora-cli: --place: took " + PlaceLabel(table, named.front()) +
+                           ", the most populous; also";
+        for (size_t i = 1; i < named.size(); ++i) {
+            line += (i == 1 ? " " : ", ") + PlaceLabel(table, named[i]);
+        }
+        std::cerr << line << " (narrow with --country and --area)\n";
+    }
+    CopyLocality(ReadLocality(table, named.front()), record);
+    table.Close();
+}
+
+void SetPlace(const ChartInput& input, const Options& options, ChartRecord& record) {
+    const bool coordinates = !input.latitude.empty() || !input.longitude.empty();
+    if (!input.place.empty()) {
+        SetNamedPlace(input, options, record);
         return;
     }
     if (coordinates) {
@@ -178,8 +211,9 @@ void AddChartInputOptions(CLI::App& command, ChartInput& input) {
     add("--place", input.place, "Locality of city.dbf (its exact name, any case)");
     add("--lat", input.latitude, "Latitude D.MM, positive north");
     add("--lon", input.longitude, "Longitude D.MM, positive west");
-    add("--country", input.country, "Country (dialling) code with --lat/--lon");
-    add("--area", input.area, "Area code with --lat/--lon");
+    add("--country", input.country,
+        "Country (dialling) code with --lat/--lon, or narrowing --place");
+    add("--area", input.area, "Area code with --lat/--lon, or narrowing --place");
     command.add_option("--zodiac", input.zodiac, "tropical or sidereal (default from the options)")
         ->group(group)
         ->excludes(chart)

@@ -1,7 +1,10 @@
 #include "cli/PlaceSearch.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
+#include "engine/text/NumberRule.h"
 #include "engine/text/TextUtil.h"
 #include "places/CityTable.h"
 
@@ -54,6 +57,28 @@ std::optional<int32_t> FindLocalityNamed(CityTable& table, const std::string& te
         if (UpperText(NameOf(table, index)) == probe) return index;
     }
     return std::nullopt;
+}
+
+std::vector<int32_t> LocalitiesNamed(CityTable& table, const std::string& text,
+                                     std::optional<int> country, std::optional<int> area) {
+    const std::string probe = UpperText(TrimRight(text));
+    std::vector<std::pair<double, int32_t>> named;  // population, record
+    if (probe.empty()) return {};
+    for (int32_t index : LocalitiesStartingWith(table, probe)) {
+        const std::string record = table.ReadRecord(index);
+        if (UpperText(TrimRight(table.FieldOfText(record, kCityName))) != probe) continue;
+        if (country && FieldInteger(table.FieldOfText(record, kCityCountry)) != *country) continue;
+        if (area && FieldInteger(table.FieldOfText(record, kCityArea)) != *area) continue;
+        const double population = table.FieldCount() >= kCityPopulation
+                                      ? FieldReal(table.FieldOfText(record, kCityPopulation))
+                                      : 0.0;
+        named.emplace_back(std::isfinite(population) ? population : 0.0, index);
+    }
+    std::stable_sort(named.begin(), named.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<int32_t> indices;
+    for (const auto& [population, index] : named) indices.push_back(index);
+    return indices;
 }
 
 std::vector<std::string> NearestLocalityNames(CityTable& table, const std::string& text,

@@ -4,6 +4,7 @@
 
 #include "engine/ChartRecord.h"
 #include "engine/DateTimeBlock.h"
+#include "places/TimeShiftFinding.h"
 
 namespace velmora {
 
@@ -24,11 +25,30 @@ constexpr int kShiftFromLongitude = 255;  // the whole hours of the longitude / 
 constexpr int kLocalMeanTime = 254;       // the longitude as time, h.mm
 
 // Derives the chart's time shift (h.mm, positive west) from its country and area codes, its
-// birth date and hour and its longitude, writes it into record.timeShift and tells whether the
-// result is certain. Reads only countryCode, areaCode, birthTime and longitude.
+// birth date and time and its longitude, with where it came from and why it may be uncertain.
+// Reads only countryCode, areaCode, birthTime (date, hour, minute) and longitude.
+//
+// It is certain when the country and area have rules of their own and the zone its own shift
+// at that local time. It is uncertain when the local time was skipped or repeated by a change
+// of clocks, when the shift is estimated (no rule, no zone, local mean time, a value the table
+// marks doubtful), or when the area has no rules and the country's main zone answered. A
+// country or zone without records of its own is estimated from the longitude rather than
+// given the neighbouring country's rules.
+TimeShiftFinding FindTimeShift(TimeTables& tables, const ChartRecord& record);
+
+// FindTimeShift, its shift written into record.timeShift; tells whether it is certain.
 bool AutoTimeShift(TimeTables& tables, ChartRecord& record);
 
-// The same with dataDir + "time1.dbf" and "time2.dbf", opened and closed for this computation.
+// The same with dataDir + "time1.dbf" and "time2.dbf" (and "zonename.dbf" when there), opened
+// and closed for this computation. A chart without an area (an old chart, the factory default
+// locality) is looked up with the area of its locality in dataDir + "city.dbf" when the towns
+// of that name under its code agree on one; the record itself is not changed.
+TimeShiftFinding FindTimeShift(const std::string& dataDir, const ChartRecord& record);
 bool AutoTimeShift(const std::string& dataDir, ChartRecord& record);
+
+// The area of the towns named like the chart's locality (any case) under its country code in
+// dataDir + "city.dbf"; 0 when there is none, when they disagree, or when the table is missing
+// or cannot be read.
+int16_t AreaOfLocality(const std::string& dataDir, const ChartRecord& record);
 
 }  // namespace velmora

@@ -54,9 +54,17 @@ void AppFixture::StartWindow() {
     services.chartDialog.countryName = [](int code) {
         return code == 1 ? std::string("USA") : std::string();
     };
-    services.chartDialog.autoTimeShift = [this](ChartRecord& record) {
-        record.timeShift = autoShift_;
-        return autoCertain_;
+    services.chartDialog.findTimeShift = [this](const ChartRecord&) {
+        TimeShiftFinding finding;
+        finding.shift = autoShift_;
+        finding.certain = autoCertain_;
+        if (!autoCertain_) finding.reason = TimeShiftReason::kEstimated;
+        return finding;
+    };
+    // The present instant of the second charts: 14:30:12 local at the fake shift of -2.00.
+    services.secondChart.now = [] {
+        using namespace std::chrono;
+        return sys_days{year{1990} / June / 15} + hours{16} + minutes{30} + seconds{12};
     };
     services.sections = std::make_shared<FakeSections>();
     services.chooseChartFile = [this](QWidget*, const QString&, const QString&) {

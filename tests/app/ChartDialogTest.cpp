@@ -34,9 +34,12 @@ ChartRecord Record() {
 ChartDialogServices Services(bool certain = true, double shift = 8.0) {
     ChartDialogServices services;
     services.countryName = [](int code) { return code == 1 ? std::string("USA") : std::string(); };
-    services.autoTimeShift = [certain, shift](ChartRecord& record) {
-        record.timeShift = shift;
-        return certain;
+    services.findTimeShift = [certain, shift](const ChartRecord&) {
+        TimeShiftFinding finding;
+        finding.shift = shift;
+        finding.certain = certain;
+        if (!certain) finding.reason = TimeShiftReason::kEstimated;
+        return finding;
     };
     return services;
 }
@@ -195,9 +198,93 @@ TEST(ChartDialogTest, AutoShiftNotFoundShowsTheEstimateAndASecondOkTakesIt) {
     EXPECT_DOUBLE_EQ(record.timeShift, -5.3);
 }
 
+// Seattle's shifts as the tables give them: summer time from April to October.
+TimeShiftFinding SeattleShift(const ChartRecord& record) {
+    TimeShiftFinding finding;
+    finding.zoneName = "America/Los_Angeles";
+    const bool summer = record.birthTime.month >= 4 && record.birthTime.month <= 10;
+    finding.summerTime = summer;
+    finding.shift = summer ? 7.0 : 8.0;
+    return finding;
+}
+
+TEST(ChartDialogTest, ProvenanceLineFollowsTheDateAndTheShiftField) {
+    ChartDialogServices services = Services();
+    services.findTimeShift = SeattleShift;
+    ChartDialog dialog(Record(), kMonthFirst, services);
+    auto* line = Control<QLabel>(&dialog, "115");
+    EXPECT_EQ(line->text(), QStringLiteral("America/Los_Angeles, summer time, 7.00"));
+    Control<QLineEdit>(&dialog, "112")->setText("12/15/1990");
+    EXPECT_EQ(line->text(), QStringLiteral("America/Los_Angeles, standard time, 8.00"));
+    Control<QLineEdit>(&dialog, "112")->setText("13/15/1990");  // no such date: no line
+    EXPECT_EQ(line->text(), QString());
+    Control<QLineEdit>(&dialog, "112")->setText("12/15/1990");
+    Control<QLineEdit>(&dialog, "114")->setText("-1.00");  // a typed shift has no source
+    EXPECT_EQ(line->text(), QString());
+}
+
+TEST(ChartDialogTest, SkippedAndRepeatedHoursAskWithBothShifts) {
+    struct Case {
+        const char* name;
+        TimeShiftReason reason;
+        std::vector<double> shifts;
+        const char* message;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"skipped",
+         TimeShiftReason::kSkippedHour,
+         {8.0, 7.0},
+         "This local time did not exist: the clocks were put forward over it. The shift was 8.00 "
+         "before the change and 7.00 after it.",
+         "Skipped hour: 8.00 before the change, 7.00 after"},
+        {"repeated",
+         TimeShiftReason::kRepeatedHour,
+         {7.0, 8.0},
+         "This local time happened twice: the clocks were put back over it. The shift is 7.00 "
+         "the first time and 8.00 the second.",
+         "Repeated hour: 7.00 before the change, 8.00 after"},
+    };
+    for (const Case& c : cases) {
+        ChartDialogServices services = Services();
+        services.findTimeShift = [&c](const ChartRecord&) {
+            TimeShiftFinding finding;
+            finding.shift = c.shifts[0];
+            finding.certain = false;
+            finding.reason = c.reason;
+            finding.shifts = c.shifts;
+            return finding;
+        };
+        ChartRecord record = Record();
+        std::vector<QString> seen;
+        ModalScript script(
+            {{"NEWCHART", [](QWidget* dialog) { ClickLater(Control<QPushButton>(dialog, "1")); }},
+             {"ClockChangeHour",
+              [&](QWidget* box) {
+                  seen.push_back(BoxText(box));
+                  ClickBoxButton(box, QMessageBox::Ok);
+              }},
+             {"NEWCHART", [&](QWidget* dialog) {
+                  // The dialog stays open with the shift before the change and its source.
+                  seen.push_back(Control<QLineEdit>(dialog, "114")->text());
+                  seen.push_back(Control<QLabel>(dialog, "115")->text());
+                  ClickLater(Control<QPushButton>(dialog, "1"));
+              }}});
+        EXPECT_TRUE(ChartDialog::EditChart(record, kMonthFirst, services, nullptr)) << c.name;
+        EXPECT_TRUE(script.done()) << c.name;
+        EXPECT_EQ(seen, (std::vector<QString>{QString::fromLatin1(c.message),
+                                              QString::number(c.shifts[0], 'f', 2),
+                                              QString::fromLatin1(c.line)}))
+            << c.name;
+        EXPECT_DOUBLE_EQ(record.timeShift, c.shifts[0]) << c.name;
+    }
+}
+
 TEST(ChartDialogTest, MissingTimeTablesAreReportedAndTheDialogStaysOpen) {
     ChartDialogServices services = Services();
-    services.autoTimeShift = [](ChartRecord&) -> bool { throw FileError(2, 812); };
+    services.findTimeShift = [](const ChartRecord&) -> TimeShiftFinding {
+        throw FileError(2, 812);
+    };
     ChartRecord record = Record();
     std::vector<QString> seen;
     ModalScript script(

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -634,29 +635,24 @@ protected:
 
 TEST_F(ShippedProgramTest, NewChartWithAutoShiftShowsTheChartReport) {
     StartShipped();
-    // The default locality has no area code, so the tables give only an estimate; a second OK
-    // takes it.
-    QString estimate;
-    ModalScript script(
-        {{"NEWCHART",
-          [](QWidget* dialog) {
-              QTest::keyClicks(Control<QLineEdit>(dialog, "101"), "Smith");
-              QTest::keyClicks(Control<QLineEdit>(dialog, "102"), "Ann");
-              Control<QLineEdit>(dialog, "112")->setText("12/25/1980");
-              Control<QLineEdit>(dialog, "113")->setText("9.05");
-              ClickLater(Control<QPushButton>(dialog, "1"));
-          }},
-         {"AdjustmentNotFound", [](QWidget* box) { ClickBoxButton(box, QMessageBox::Ok); }},
-         {"NEWCHART", [&](QWidget* dialog) {
-              estimate = Control<QLineEdit>(dialog, "114")->text();
-              ClickLater(Control<QPushButton>(dialog, "1"));
-          }}});
+    // The default locality carries no area code; its town in the localities table has one,
+    // so the tables give Seattle's own shift, certain, and OK closes the dialog at once.
+    QString source;
+    ModalScript script({{"NEWCHART", [&](QWidget* dialog) {
+                             QTest::keyClicks(Control<QLineEdit>(dialog, "101"), "Smith");
+                             QTest::keyClicks(Control<QLineEdit>(dialog, "102"), "Ann");
+                             Control<QLineEdit>(dialog, "112")->setText("12/25/1980");
+                             Control<QLineEdit>(dialog, "113")->setText("9.05");
+                             source = Control<QLabel>(dialog, "115")->text();
+                             ClickLater(Control<QPushButton>(dialog, "1"));
+                         }}});
     PressKey(Qt::Key_F4);
     ASSERT_TRUE(script.done());
+    for (const std::string& name : script.unexpected()) ADD_FAILURE() << "unexpected " << name;
     ChartTextWindow* chart = window_->activeChartWindow();
     ASSERT_NE(chart, nullptr);
-    // Seattle by its longitude: eight hours west of Greenwich.
-    EXPECT_EQ(estimate, QStringLiteral("8.00"));
+    // Pacific standard time at Christmas: eight hours west of Greenwich.
+    EXPECT_EQ(source, QStringLiteral("America/Los_Angeles, standard time, 8.00"));
     EXPECT_DOUBLE_EQ(chart->record().timeShift, 8.0);
     const std::vector<std::string> lines = Lines(chart);
     ASSERT_GT(lines.size(), 10u);

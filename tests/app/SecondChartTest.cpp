@@ -20,20 +20,45 @@
 #include "app/CommandIds.h"
 #include "charts/ChartFile.h"
 #include "engine/ChartEngine.h"
+#include "engine/text/FileError.h"
 #include "engine/text/FixedText.h"
 #include "reports/ReportLines.h"
 
 namespace velmora::testing {
 namespace {
 
-// The fixture's clock: 15 June 1990, 14:30:12.
+// The present moment: 15 June 1990, 21:30:12 universal time, which is 14:30:12 in Seattle.
 const DateTimeBlock kNow{1990, 6, 15, 14, 30, 12};
+
+// Shifts as the time tables give them for Seattle (country 1) and London (44): summer time
+// from April to October.
+TimeShiftFinding FakeShift(const ChartRecord& record) {
+    TimeShiftFinding finding;
+    const bool summer = record.birthTime.month >= 4 && record.birthTime.month <= 10;
+    finding.summerTime = summer;
+    if (record.countryCode == 44) {
+        finding.zoneName = "Europe/London";
+        finding.shift = summer ? -1.0 : 0.0;
+    } else {
+        finding.zoneName = "America/Los_Angeles";
+        finding.shift = summer ? 7.0 : 8.0;
+    }
+    return finding;
+}
 
 class SecondChartTest : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
         adjustServices_ = [this](AppServices& services) {
+            services.secondChart.now = [] {
+                using namespace std::chrono;
+                return sys_days{year{1990} / June / 15} + hours{21} + minutes{30} + seconds{12};
+            };
+            services.secondChart.findTimeShift = [this](const ChartRecord& record) {
+                if (tablesMissing_) throw FileError(2, 115);
+                return FakeShift(record);
+            };
             services.secondChart.gathered = [this](const SecondChartInput& input) {
                 gathered_.push_back(input);
             };
@@ -84,6 +109,7 @@ protected:
     std::vector<SecondChartInput> gathered_;
     std::vector<std::string> searched_;
     bool chooseLondon_{true};
+    bool tablesMissing_{false};
 };
 
 QString TextOf(QWidget* dialog, const char* id) {
@@ -162,10 +188,78 @@ TEST_F(SecondChartTest, TransitsStartAtTheClockAndGatherPointsDateAndPeriod) {
     const auto& transits = std::get<TransitsInput>(gathered_[0].parameters);
     EXPECT_EQ(transits.months, 12);
     for (int p = 2; p <= 10; ++p) EXPECT_EQ(transits.transiting[p], p == 2 || p == 10 ? 1 : 0) << p;
-    // The date is the typed one, the time stays the clock's; the rest is the chart's.
+    // The date is the typed one, the time stays the clock's; the shift is the second chart's
+    // own; the rest is the chart's.
     ChartRecord expected = chart;
     expected.birthTime = DateTimeBlock{1994, 7, 4, kNow.hour, kNow.minute, kNow.weekday};
+    expected.timeShift = 7.0;
     EXPECT_EQ(transits.second, expected);
+}
+
+TEST_F(SecondChartTest, TheSecondChartsShiftFollowsItsOwnPlaceAndDate) {
+    // A June birth in Seattle (summer time, 7.00); each second chart gets the shift of its
+    // own place and date, and "now" is the present instant at that place.
+    ChartRecord june = Chart(1);
+    june.birthTime = DateTimeBlock{1990, 6, 1, 12, 0, 0};
+    june.timeShift = 7.0;
+    struct Case {
+        const char* name;
+        const char* date;  // typed into the date field; "" keeps the proposed one
+        bool london;       // the place chosen in the dialog
+        DateTimeBlock time;
+        double shift;
+    };
+    const Case cases[] = {
+        {"December in Seattle", "12/15/1990", false, {1990, 12, 15, 14, 30, 12}, 8.0},
+        {"now in Seattle", "", false, kNow, 7.0},
+        // 21:30:12 universal time is 22:30:12 in London in summer.
+        {"now in London", "", true, {1990, 6, 15, 22, 30, 12}, -1.0},
+        {"December in London", "12/15/1990", true, {1990, 12, 15, 14, 30, 12}, 0.0},
+    };
+    for (const Case& c : cases) {
+        Open(june);  // each command opens its transits window, which becomes the active one
+        gathered_.clear();
+        chooseLondon_ = c.london;
+        Run(cmd::kTransits, {{"TRANSITS", [&c](QWidget* dialog) {
+                                  EXPECT_EQ(TextOf(dialog, "202"), " 6/15/1990") << c.name;
+                                  if (c.london) {
+                                      QTest::keyClicks(Control<QLineEdit>(dialog, "201"), "x");
+                                  }
+                                  if (*c.date) Control<QLineEdit>(dialog, "202")->setText(c.date);
+                                  Ok(dialog);
+                              }}});
+        ASSERT_EQ(gathered_.size(), 1u) << c.name;
+        const ChartRecord& second = std::get<TransitsInput>(gathered_[0].parameters).second;
+        EXPECT_EQ(second.birthTime, c.time) << c.name;
+        EXPECT_EQ(second.timeShift, c.shift) << c.name;
+    }
+}
+
+TEST_F(SecondChartTest, WithoutTimeTablesNowIsTheComputersClock) {
+    tablesMissing_ = true;
+    const ChartRecord chart = Chart(1);
+    Open(chart);
+    Run(cmd::kTransits, {{"TRANSITS", [](QWidget* dialog) { Ok(dialog); }}});
+    ASSERT_EQ(gathered_.size(), 1u);
+    const ChartRecord& second = std::get<TransitsInput>(gathered_[0].parameters).second;
+    EXPECT_EQ(second.birthTime, kNow);  // the fixture's local clock
+    EXPECT_EQ(second.timeShift, chart.timeShift);
+}
+
+TEST_F(SecondChartTest, NowIsShownAsTheLocalTimeOfTheChartsPlace) {
+    // A London chart: the same instant is 22:30 there.
+    ChartRecord chart = Chart(0);
+    SetFieldText(chart.locality, "LONDON");
+    chart.countryCode = 44;
+    chart.timeShift = 0.0;
+    Open(chart);
+    Run(cmd::kCompareToDay, {{"DATETIME", [](QWidget* dialog) {
+                                  EXPECT_EQ(TextOf(dialog, "101"), " 6/15/1990");
+                                  EXPECT_EQ(TextOf(dialog, "102"), "22:30");
+                                  Ok(dialog);
+                              }}});
+    ASSERT_EQ(gathered_.size(), 1u);
+    EXPECT_EQ(std::get<DateTimeInput>(gathered_[0].parameters).second.timeShift, -1.0);
 }
 
 TEST_F(SecondChartTest, CompareToDayAndProgressionGatherDateTimeAndPlace) {
@@ -209,7 +303,7 @@ TEST_F(SecondChartTest, CompareToDayAndProgressionGatherDateTimeAndPlace) {
         EXPECT_EQ(second.latitude, 51.30);
         EXPECT_EQ(second.longitude, 0.07);
         EXPECT_EQ(FieldText(second.name), "Smith");
-        EXPECT_EQ(second.timeShift, chart.timeShift);
+        EXPECT_EQ(second.timeShift, 0.0);  // London in winter, not the Seattle chart's 8.00
     }
 }
 
@@ -438,6 +532,7 @@ TEST_F(SecondChartTest, TransitsShowTheChartOfTheChosenDayAndPlace) {
     // The clock's time on the chosen date, at the chosen place, named after what it is.
     ChartRecord expected = chart;
     expected.birthTime = DateTimeBlock{1994, 7, 4, kNow.hour, kNow.minute, 0};
+    expected.timeShift = -1.0;  // London's own shift in July
     SetFieldText(expected.locality, "LONDON");
     expected.countryCode = 44;
     expected.areaCode = 0;
@@ -532,9 +627,13 @@ TEST_F(SecondChartTest, ProgressionShowsOneDayForEachYearOfLife) {
     ChartTextWindow* shown = NewlyShown(*window_, from);
     ASSERT_NE(shown, nullptr);
     // 44.29 years of life are 44.29 days after birth (independently computed: 4 May 1950,
-    // 13:11:16), shown with the date progressed to as its remark.
+    // 21:11:16 universal time for noon at 8.00 on 4 July 1994), shown with the date
+    // progressed to as its remark. Noon of 4 July 1994 in Seattle is summer time, 7.00, an
+    // hour earlier in universal time, which moves the progressed moment 10 seconds earlier:
+    // 21:11:06, written with the second chart's shift as 14:11.
     ChartRecord expected = chart;
-    expected.birthTime = DateTimeBlock{1950, 5, 4, 13, 11, 0};
+    expected.birthTime = DateTimeBlock{1950, 5, 4, 14, 11, 0};
+    expected.timeShift = 7.0;
     SetFieldText(expected.name, "Progression");
     SetFieldText(expected.firstName, "Smith Ann");
     SetFieldText(expected.remark, " 7/ 4/1994");

@@ -87,8 +87,9 @@ TEST(ChartInputTest, RefusesInputNamingTheOption) {
         {"pole", polar, "--lat: outside -90..90: '90'"},
         {"longitude alone", lonOnly, "--lon needs --lat"},
         {"country code", badCountry, "--country: outside 0..32767: '40000'"},
-        {"codes belong to coordinates", placeAndCode,
-         "--country and --area go with --lat/--lon, not with --place"},
+        {"no Seattle in area 4", placeAndCode,
+         "--place: unknown locality 'Seattle' with --country/--area; known as SEATTLE (1, area "
+         "3)"},
     };
     const Options options = ShippedOptions();
     for (const Case& c : cases) EXPECT_EQ(Refusal(c.input, options), c.message) << c.name;
@@ -109,6 +110,35 @@ TEST(ChartInputTest, PlaceIsTheLocalityOfThatExactNameInAnyCase) {
     EXPECT_EQ(record.areaCode, 3);
     EXPECT_NEAR(record.latitude, 47.36, 1e-9);
     EXPECT_NEAR(record.longitude, 122.20, 1e-9);
+}
+
+TEST(ChartInputTest, SameNamedPlacesTakeTheMostPopulousUnlessNarrowed) {
+    struct Case {
+        const char* name;
+        const char* country;
+        const char* area;
+        int expectedCountry;
+        int expectedArea;
+    };
+    // The shipped table has LONDON in the United Kingdom (44, the larger) and in Ontario (1).
+    const Case cases[] = {
+        {"the most populous", "", "", 44, 0},
+        {"narrowed by country", "1", "", 1, 4},
+        {"narrowed by country and area", "1", "4", 1, 4},
+        {"narrowed by area", "", "0", 44, 0},
+    };
+    for (const Case& c : cases) {
+        ChartInput input = Input("1990-06-15", "14:30");
+        input.latitude.clear();
+        input.longitude.clear();
+        input.place = "London";
+        input.country = c.country;
+        input.area = c.area;
+        const ChartRecord record = BirthDataFromInput(input, ShippedOptions());
+        EXPECT_EQ(FieldText(record.locality), "LONDON") << c.name;
+        EXPECT_EQ(record.countryCode, c.expectedCountry) << c.name;
+        EXPECT_EQ(record.areaCode, c.expectedArea) << c.name;
+    }
 }
 
 TEST(ChartInputTest, UnknownPlaceListsTheNearestNames) {

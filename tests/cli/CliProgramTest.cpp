@@ -410,16 +410,62 @@ TEST_F(CliProgramTest, PlacesByTheBeginningOfTheirNames) {
 }
 
 TEST_F(CliProgramTest, AutomaticTimeShift) {
-    // Country 1 spans several zones, so its shifts are never certain.
-    const CliResult result =
-        Run({"timeshift", "--place", "Seattle", "--date", "1990-06-15", "--time", "14:30"});
-    ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(nlohmann::json::parse(result.out),
-              nlohmann::json::parse(R"({"timeShift": 7.0, "certain": false})"));
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        const char* json;
+    };
+    // Seattle follows America/Los_Angeles: summer time 7.00, standard time 8.00; in 1990 the
+    // clocks went forward on 1 April at 2:00 and back on 28 October at 2:00.
+    const Case cases[] = {
+        {"summer",
+         {"--place", "Seattle", "--date", "1990-06-15", "--time", "14:30"},
+         R"({"timeShift": 7.0, "certain": true, "zone": "America/Los_Angeles",
+             "summerTime": true, "reason": null, "shifts": []})"},
+        {"skipped hour",
+         {"--place", "Seattle", "--date", "1990-04-01", "--time", "02:30"},
+         R"({"timeShift": 8.0, "certain": false, "zone": "America/Los_Angeles",
+             "summerTime": false, "reason": "skipped-hour", "shifts": [8.0, 7.0]})"},
+        {"repeated hour",
+         {"--place", "Seattle", "--date", "1990-10-28", "--time", "01:30"},
+         R"({"timeShift": 7.0, "certain": false, "zone": "America/Los_Angeles",
+             "summerTime": true, "reason": "repeated-hour", "shifts": [7.0, 8.0]})"},
+        {"Russia without an area: Moscow's zone",
+         {"--lat", "55.45", "--lon", "-37.37", "--country", "7", "--date", "1990-01-15", "--time",
+          "12:00"},
+         R"({"timeShift": -3.0, "certain": false, "zone": "Europe/Moscow",
+             "summerTime": false, "reason": "main-zone", "shifts": []})"},
+        {"no country: from the longitude",
+         {"--lat", "0", "--lon", "-30", "--date", "1990-01-15", "--time", "12:00"},
+         R"({"timeShift": -2.0, "certain": false, "zone": null, "summerTime": null,
+             "reason": "estimated", "shifts": []})"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments{"timeshift"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const CliResult result = Run(arguments);
+        ASSERT_EQ(result.status, 0) << c.name << ": " << result.err;
+        EXPECT_EQ(nlohmann::json::parse(result.out), nlohmann::json::parse(c.json)) << c.name;
+    }
     const nlohmann::json chart = nlohmann::json::parse(
         Run({"chart", "--place", "Seattle", "--date", "1990-06-15", "--time", "14:30"}).out);
     EXPECT_EQ(chart["timeShift"].get<double>(), 7.0);
-    EXPECT_FALSE(chart["timeShiftCertain"].get<bool>());
+    EXPECT_TRUE(chart["timeShiftCertain"].get<bool>());
+}
+
+TEST_F(CliProgramTest, SameNamedPlacesAreNamedOnStandardError) {
+    CliResult result =
+        Run({"timeshift", "--place", "London", "--date", "1990-06-15", "--time", "14:30"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(nlohmann::json::parse(result.out)["zone"], "Europe/London");
+    EXPECT_EQ(result.err,
+              "velmora-cli: --place: took LONDON (44), the most populous; also LONDON (1, area 4) "
+              "(narrow with --country and --area)\n");
+    result = Run({"timeshift", "--place", "London", "--country", "1", "--date", "1990-06-15",
+                  "--time", "14:30"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(nlohmann::json::parse(result.out)["zone"], "America/Toronto");
+    EXPECT_EQ(result.err, "");
 }
 
 TEST_F(CliProgramTest, HelpForEveryCommand) {

@@ -92,54 +92,58 @@ TEST(TimeKeys, DateAndHourParts) {
 TEST(AutoTimeShift, Cases) {
     TempDir dir;
     WriteTables(dir, kRules, kZones);
+    using R = TimeShiftReason;
     struct Case {
         const char* name;
         int country, area, year, month, day, hour;
         double longitude;
         double shift;
-        bool certain;
+        R reason;
     };
     // Expected values follow the rules of the tables above by hand.
     const Case cases[] = {
-        {"zone 1.00 with correction -1.00", 44, 0, 1950, 3, 1, 12, 0.10, 0.0, true},
-        {"zone 0, far west", 33, 0, 1950, 3, 1, 12, 122.20, 8.0, false},
-        {"zone 0, east", 33, 0, 1950, 3, 1, 12, -2.20, 0.0, false},
-        {"local mean time", 41, 0, 1950, 3, 1, 12, 2.20, 0.0933333333333333, true},
-        {"local mean time, longitude 0", 41, 0, 1950, 3, 1, 12, 0.0, 0.0, true},
-        {"doubtful 101.00", 45, 0, 1950, 3, 1, 12, 0.0, 1.0, false},
-        {"doubtful -105.30", 46, 0, 1950, 3, 1, 12, 0.0, -5.30, false},
-        {"20.00 stays", 47, 0, 1950, 3, 1, 12, 0.0, 20.0, true},
+        {"zone 1.00 with correction -1.00", 44, 0, 1950, 3, 1, 12, 0.10, 0.0, R::kNone},
+        {"zone 0, far west", 33, 0, 1950, 3, 1, 12, 122.20, 8.0, R::kEstimated},
+        {"zone 0, east", 33, 0, 1950, 3, 1, 12, -2.20, 0.0, R::kEstimated},
+        {"local mean time", 41, 0, 1950, 3, 1, 12, 2.20, 0.0933333333333333, R::kEstimated},
+        {"local mean time, longitude 0", 41, 0, 1950, 3, 1, 12, 0.0, 0.0, R::kEstimated},
+        {"doubtful 101.00", 45, 0, 1950, 3, 1, 12, 0.0, 1.0, R::kEstimated},
+        {"doubtful -105.30", 46, 0, 1950, 3, 1, 12, 0.0, -5.30, R::kEstimated},
+        {"20.00 stays", 47, 0, 1950, 3, 1, 12, 0.0, 20.0, R::kNone},
         {"254.50 rounds to 254 (half to even)", 48, 0, 1950, 3, 1, 12, 2.20, 0.0933333333333333,
-         true},
-        {"149.99 is doubtful", 49, 0, 1950, 3, 1, 12, 0.0, 49.99, false},
-        {"150.00 is not (1.5 rounds to 2)", 50, 0, 1950, 3, 1, 12, 0.0, 150.0, true},
-        {"country 1, its area 5", 1, 5, 1950, 3, 1, 12, 122.20, 5.0, false},
-        {"country 1, area 0", 1, 0, 1950, 3, 1, 12, 122.20, 6.0, false},
-        {"country 1, an area without rules falls back to area 0", 1, 7, 1950, 3, 1, 12, 122.20, 6.0,
-         false},
+         R::kEstimated},
+        {"149.99 is doubtful", 49, 0, 1950, 3, 1, 12, 0.0, 49.99, R::kEstimated},
+        {"150.00 is not (1.5 rounds to 2)", 50, 0, 1950, 3, 1, 12, 0.0, 150.0, R::kNone},
+        // Country 1 has rules of its own for area 5: certain there, whatever its code.
+        {"country 1, its area 5", 1, 5, 1950, 3, 1, 12, 122.20, 5.0, R::kNone},
+        {"country 1, area 0: its main zone", 1, 0, 1950, 3, 1, 12, 122.20, 6.0, R::kMainZone},
+        {"country 1, an area without rules falls back to the main zone", 1, 7, 1950, 3, 1, 12,
+         122.20, 6.0, R::kMainZone},
         {"a country spanning zones gets its area's zone", 61, 8, 1950, 3, 1, 12, -115.50, -8.0,
-         true},
-        {"an area without rules takes the country's area-0 rule", 61, 3, 1950, 3, 1, 12, -151.12,
-         -9.0, true},
-        {"hour 9 is before a rule from hour 10", 44, 0, 1990, 6, 15, 9, 0.10, 0.0, true},
+         R::kNone},
+        {"an area without rules takes the country's main zone", 61, 3, 1950, 3, 1, 12, -151.12,
+         -9.0, R::kMainZone},
+        {"hour 9 is before a rule from hour 10", 44, 0, 1990, 6, 15, 9, 0.10, 0.0, R::kNone},
         {"hour 10 equals the rule's key: the rule before it", 44, 0, 1990, 6, 15, 10, 0.10, 0.0,
-         true},
-        {"hour 11 is under the new rule", 44, 0, 1990, 6, 15, 11, 0.10, 5.0 + 0.3F, true},
-        // The rule in force is the record that sorts before the probe, whoever it belongs to.
-        {"a country without rules takes the rule sorting before it (country 1, area 5)", 7, 0, 1950,
-         3, 1, 12, 122.20, 5.0, true},
-        {"a date before the first rule takes the rule before it, and before its zone's first "
-         "shift the zone before that (zone 11)",
-         44, 0, 1850, 3, 1, 12, -30.0, 5.0, true},
-        {"a zone without shifts takes the zone sorting before it", 51, 0, 1950, 3, 1, 12, 95.0,
-         -9.0, true},
+         R::kNone},
+        {"hour 11 is under the new rule", 44, 0, 1990, 6, 15, 11, 0.10, 5.0 + 0.3F, R::kNone},
+        // Rules of a neighbouring country or zone say nothing about this one: estimated.
+        {"a country without rules is estimated from the longitude", 7, 0, 1950, 3, 1, 12, 122.20,
+         8.0, R::kEstimated},
+        {"a date before the country's first rule is estimated", 44, 0, 1850, 3, 1, 12, -30.0, -2.0,
+         R::kEstimated},
+        {"a zone without shifts is estimated", 51, 0, 1950, 3, 1, 12, 95.0, 6.0, R::kEstimated},
     };
     for (const Case& c : cases) {
         ChartRecord record = Chart(c.country, c.area, c.year, c.month, c.day, c.hour, c.longitude);
-        const bool certain = AutoTimeShift(dir.dataDir(), record);
-        EXPECT_NEAR(record.timeShift, c.shift, 1e-12) << c.name;
-        EXPECT_EQ(certain, c.certain) << c.name;
-        EXPECT_FALSE(std::signbit(record.timeShift) && record.timeShift == 0.0) << c.name;
+        const TimeShiftFinding finding = FindTimeShift(dir.dataDir(), record);
+        EXPECT_NEAR(finding.shift, c.shift, 1e-12) << c.name;
+        EXPECT_EQ(finding.reason, c.reason) << c.name;
+        EXPECT_EQ(finding.certain, c.reason == R::kNone) << c.name;
+        EXPECT_FALSE(std::signbit(finding.shift) && finding.shift == 0.0) << c.name;
+        // AutoTimeShift writes the same shift into the record and says the same certainty.
+        EXPECT_EQ(AutoTimeShift(dir.dataDir(), record), finding.certain) << c.name;
+        EXPECT_EQ(record.timeShift, finding.shift) << c.name;
     }
 }
 
@@ -158,6 +162,7 @@ TEST(AutoTimeShift, EmptyTablesEstimateFromTheLongitude) {
     ChartRecord record = Chart(44, 0, 2000, 1, 1, 0, -45.0);
     EXPECT_FALSE(AutoTimeShift(dir.dataDir(), record));
     EXPECT_EQ(record.timeShift, -3.0);
+    EXPECT_EQ(FindTimeShift(dir.dataDir(), record).reason, TimeShiftReason::kEstimated);
 }
 
 TEST(AutoTimeShift, ProbesAreCutTo28Characters) {

@@ -23,7 +23,8 @@ protected:
             (fs::temp_directory_path() / ("velmora-shipped-" + std::to_string(::getpid())))
                 .string());
         fs::create_directories(*dir_);
-        for (const char* name : {"city.dbf", "countrye.dbf", "time1.dbf", "time2.dbf"}) {
+        for (const char* name :
+             {"city.dbf", "countrye.dbf", "time1.dbf", "time2.dbf", "zonename.dbf"}) {
             fs::copy_file(fs::path(VELMORA_DATA_DIR) / name, fs::path(*dir_) / name,
                           fs::copy_options::overwrite_existing);
         }

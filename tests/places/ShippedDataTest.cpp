@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ShippedDataFixture.h"
+#include "engine/text/FixedText.h"
 #include "places/AutoTimeShift.h"
 #include "places/CityTable.h"
 #include "places/CountryTable.h"
@@ -82,31 +83,42 @@ struct KnownShift {
     int code;
     int year, month, day, hour;
     double shift;
-    bool certain;
+    TimeShiftReason reason;
+    const char* zone;  // "" for an estimate
+    std::optional<bool> summer;
 };
 
 TEST_F(ShippedData, AutoTimeShiftOfKnownPlaces) {
+    using R = TimeShiftReason;
+    // Expected offsets and summer times from the tz database's history of each zone.
     const KnownShift cases[] = {
-        {"SEATTLE", 1, 1990, 7, 15, 12, 7.00, false},  // code 1 is always confirmed
-        {"NEW YORK CITY", 1, 1990, 1, 15, 12, 5.00, false},
-        {"ZURICH", 41, 1990, 1, 15, 12, -1.00, true},
-        {"ZURICH", 41, 1990, 7, 15, 12, -2.00, true},
-        {"KOLKATA", 91, 1990, 6, 1, 12, -5.30, true},
-        {"KATHMANDU", 977, 1990, 6, 1, 12, -5.45, true},
-        {"LONDON", 44, 1944, 1, 15, 12, -1.00, true},  // British Summer Time all winter
-        {"LONDON", 44, 1944, 6, 15, 12, -2.00, true},  // British Double Summer Time
-        {"LONDON", 44, 1990, 1, 15, 12, 0.00, true},
-        // Spring forward in Zurich on 25 March 1990 at 02:00: hour 1 is winter, 3 summer.
-        {"ZURICH", 41, 1990, 3, 25, 1, -1.00, true},
-        {"ZURICH", 41, 1990, 3, 25, 3, -2.00, true},
-        // Back on 30 September 1990 at 03:00: hour 1 is summer, 3 winter.
-        {"ZURICH", 41, 1990, 9, 30, 1, -2.00, true},
-        {"ZURICH", 41, 1990, 9, 30, 3, -1.00, true},
-        // Codes spanning zones: each town's area leads to its own zone.
-        {"MOSCOW", 7, 1990, 1, 15, 12, -3.00, true},
-        {"PERTH", 61, 1990, 1, 15, 12, -8.00, true},
-        {"SYDNEY", 61, 1990, 1, 15, 12, -11.00, true},  // summer time
-        {"SYDNEY", 61, 1990, 7, 15, 12, -10.00, true},
+        {"SEATTLE", 1, 1990, 6, 15, 14, 7.00, R::kNone, "America/Los_Angeles", true},
+        {"SEATTLE", 1, 1990, 12, 15, 14, 8.00, R::kNone, "America/Los_Angeles", false},
+        {"NEW YORK CITY", 1, 1990, 1, 15, 12, 5.00, R::kNone, "America/New_York", false},
+        {"ZURICH", 41, 1990, 1, 15, 12, -1.00, R::kNone, "Europe/Zurich", false},
+        {"ZURICH", 41, 1990, 7, 15, 12, -2.00, R::kNone, "Europe/Zurich", true},
+        {"KOLKATA", 91, 1990, 6, 1, 12, -5.30, R::kNone, "Asia/Kolkata", false},
+        {"KATHMANDU", 977, 1990, 6, 1, 12, -5.45, R::kNone, "Asia/Kathmandu", false},
+        {"LONDON", 44, 1944, 1, 15, 12, -1.00, R::kNone, "Europe/London", true},  // BST all winter
+        {"LONDON", 44, 1944, 6, 15, 12, -2.00, R::kNone, "Europe/London", true},  // double BST
+        {"LONDON", 44, 1990, 1, 15, 12, 0.00, R::kNone, "Europe/London", false},
+        // Spring forward in Zurich on 25 March 1990 at 02:00: hour 1 is winter, hour 2 does
+        // not exist, hour 3 is summer.
+        {"ZURICH", 41, 1990, 3, 25, 1, -1.00, R::kNone, "Europe/Zurich", false},
+        {"ZURICH", 41, 1990, 3, 25, 2, -1.00, R::kSkippedHour, "Europe/Zurich", false},
+        {"ZURICH", 41, 1990, 3, 25, 3, -2.00, R::kNone, "Europe/Zurich", true},
+        // Back on 30 September 1990 at 03:00: hour 1 is summer, hour 2 happens twice, 3 winter.
+        {"ZURICH", 41, 1990, 9, 30, 1, -2.00, R::kNone, "Europe/Zurich", true},
+        {"ZURICH", 41, 1990, 9, 30, 2, -2.00, R::kRepeatedHour, "Europe/Zurich", true},
+        {"ZURICH", 41, 1990, 9, 30, 3, -1.00, R::kNone, "Europe/Zurich", false},
+        // Codes spanning zones: each town's area leads to its own zone, certain.
+        {"MOSCOW", 7, 1990, 1, 15, 12, -3.00, R::kNone, "Europe/Moscow", false},
+        {"PERTH", 61, 1990, 1, 15, 12, -8.00, R::kNone, "Australia/Perth", false},
+        {"SYDNEY", 61, 1990, 1, 15, 12, -11.00, R::kNone, "Australia/Sydney", true},
+        {"SYDNEY", 61, 1990, 7, 15, 12, -10.00, R::kNone, "Australia/Sydney", false},
+        // Local mean time before the first standard time: 88 degrees 22 minutes east is
+        // 5 h 53 min 28 s of time.
+        {"KOLKATA", 91, 1850, 6, 1, 12, -5.5347, R::kEstimated, "", std::nullopt},
     };
     CityTable city(Dir());
     TimeTables tables(Dir());
@@ -116,21 +128,62 @@ TEST_F(ShippedData, AutoTimeShiftOfKnownPlaces) {
                      std::to_string(c.hour));
         const int32_t town = FindTown(city, c.town, c.code);
         ASSERT_GE(town, 0);
-        ChartRecord record = ChartAt(city, town, c.year, c.month, c.day, c.hour);
-        EXPECT_EQ(AutoTimeShift(tables, record), c.certain);
-        EXPECT_NEAR(record.timeShift, c.shift, 1e-6);
+        const TimeShiftFinding finding =
+            FindTimeShift(tables, ChartAt(city, town, c.year, c.month, c.day, c.hour));
+        EXPECT_EQ(finding.reason, c.reason);
+        EXPECT_EQ(finding.certain, c.reason == R::kNone);
+        EXPECT_NEAR(finding.shift, c.shift, 1e-4);
+        EXPECT_EQ(finding.zoneName, c.zone);
+        EXPECT_EQ(finding.summerTime, c.summer);
     }
 }
 
-TEST_F(ShippedData, LocalMeanTimeBeforeTheFirstStandardTime) {
+TEST_F(ShippedData, TheRepeatedHourOfSeattleNamesBothShifts) {
+    // 28 October 1990, 1:30: first summer time (7.00), an hour later standard time (8.00).
     CityTable city(Dir());
     TimeTables tables(Dir());
-    const int32_t kolkata = FindTown(city, "KOLKATA", 91);
-    ASSERT_GE(kolkata, 0);
-    ChartRecord record = ChartAt(city, kolkata, 1850, 6, 1, 12);
-    EXPECT_TRUE(AutoTimeShift(tables, record));
-    // 88 degrees 22 minutes east is 5 h 53 min 28 s of time.
-    EXPECT_NEAR(record.timeShift, -5.5347, 1e-3);
+    const int32_t seattle = FindTown(city, "SEATTLE", 1);
+    ASSERT_GE(seattle, 0);
+    ChartRecord record = ChartAt(city, seattle, 1990, 10, 28, 1);
+    record.birthTime.minute = 30;
+    const TimeShiftFinding finding = FindTimeShift(tables, record);
+    EXPECT_EQ(finding.reason, TimeShiftReason::kRepeatedHour);
+    EXPECT_EQ(finding.shifts, (std::vector<double>{7.0, 8.0}));
+    EXPECT_EQ(TimeShiftQuestion(finding),
+              "This local time happened twice: the clocks were put back over it. The shift is "
+              "7.00 the first time and 8.00 the second.");
+}
+
+TEST_F(ShippedData, AChartWithoutAnAreaTakesItsTownsArea) {
+    // The factory default locality SEATTLE carries area 0; the town of that name under code 1
+    // has area 3 (Pacific), so June 1990 is 7.00, certain. A name no town of the code has,
+    // or a town whose namesakes lie in other areas, stays without one.
+    struct Case {
+        const char* locality;
+        int code;
+        double longitude;
+        double shift;
+        TimeShiftReason reason;
+    };
+    const Case cases[] = {
+        {"SEATTLE", 1, 122.20, 7.00, TimeShiftReason::kNone},
+        {"seattle", 1, 122.20, 7.00, TimeShiftReason::kNone},
+        {"NOWHERE AT ALL", 1, 122.20, 8.00, TimeShiftReason::kEstimated},
+        {"MOSCOW", 7, -37.37, -4.00, TimeShiftReason::kNone},
+        {"", 7, -37.37, -4.00, TimeShiftReason::kMainZone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locality);
+        ChartRecord record;
+        SetFieldText(record.locality, c.locality);
+        record.countryCode = static_cast<int16_t>(c.code);
+        record.longitude = c.longitude;
+        record.birthTime = DateTimeBlock{1990, 6, 15, 14, 30, 0};
+        const TimeShiftFinding finding = FindTimeShift(Dir(), record);
+        EXPECT_EQ(finding.shift, c.shift);
+        EXPECT_EQ(finding.reason, c.reason);
+        EXPECT_EQ(record.areaCode, 0);
+    }
 }
 
 // Charts whose area is 0 under a code that spans zones (old charts, towns typed in by the
@@ -141,12 +194,17 @@ TEST_F(ShippedData, ChartsWithoutAnAreaOfTheirOwn) {
         int code;
         double longitude;
         double shift;
+        TimeShiftReason reason;
     };
     const Case cases[] = {
-        {7, -37.37, -3.00},    // Russia: Moscow's zone, to be confirmed
-        {61, -115.52, -7.00},  // Australia has no main zone: 115 deg 52 min east / 15
-        {1, 122.20, 8.00},     // the factory default SEATTLE with area 0
-        {888, -30.00, -2.00},  // a code no town carries
+        // Russia: Moscow's zone, to be confirmed
+        {7, -37.37, -3.00, TimeShiftReason::kMainZone},
+        // Australia has no main zone: 115 deg 52 min east / 15
+        {61, -115.52, -7.00, TimeShiftReason::kEstimated},
+        // the factory default SEATTLE with area 0
+        {1, 122.20, 8.00, TimeShiftReason::kEstimated},
+        // a code no town carries
+        {888, -30.00, -2.00, TimeShiftReason::kEstimated},
     };
     TimeTables tables(Dir());
     for (const Case& c : cases) {
@@ -156,6 +214,7 @@ TEST_F(ShippedData, ChartsWithoutAnAreaOfTheirOwn) {
         record.areaCode = 0;
         record.longitude = c.longitude;
         record.birthTime = DateTimeBlock{1990, 1, 15, 12, 0, 0};
+        EXPECT_EQ(FindTimeShift(tables, record).reason, c.reason);
         EXPECT_FALSE(AutoTimeShift(tables, record));
         EXPECT_NEAR(record.timeShift, c.shift, 1e-9);
     }

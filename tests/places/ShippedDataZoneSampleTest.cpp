@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -163,8 +164,11 @@ TEST_F(ShippedData, AutoTimeShiftAgreesWithTheCLibraryOnTheSample) {
         const int32_t town = FindTown(city, s.town, s.code);
         ASSERT_GE(town, 0) << s.town << " " << s.code;
         ChartRecord record = ChartAt(city, town, s.year, s.month, s.day, s.hour);
-        const bool certain = AutoTimeShift(tables, record);
+        const TimeShiftFinding finding = FindTimeShift(tables, record);
         const int64_t local = DaysFromCivil(s.year, s.month, s.day) * 86400 + s.hour * 3600;
+        const std::string where = s.town + " (" + s.tableZone + ") " + std::to_string(s.year) +
+                                  "-" + std::to_string(s.month) + "-" + std::to_string(s.day) +
+                                  " hour " + std::to_string(s.hour);
 
         long own = 0;
         {
@@ -174,29 +178,39 @@ TEST_F(ShippedData, AutoTimeShiftAgreesWithTheCLibraryOnTheSample) {
         }
         ScopedTz tz(s.tableZone);
         const std::vector<long> atStart = LibcZone::OffsetsShowing(local);
-        const std::vector<long> atEnd = LibcZone::OffsetsShowing(local + 3599);
-        if (atStart.size() != 1 || atEnd.size() != 1) {
-            ++kinds["hour skipped or repeated by a change of clocks"];
-            continue;
-        }
-        if (atStart[0] != atEnd[0]) {
-            ++kinds["shift changes inside the hour"];
-            continue;
-        }
-        if (LibcZone::AbbreviationAt(local - atStart[0]) == "LMT") {
+        if (finding.reason == TimeShiftReason::kEstimated) {
+            // Local mean time before the zone's first standard time, from the longitude.
+            EXPECT_EQ(LibcZone::AbbreviationAt(local - (atStart.empty() ? 0 : atStart[0])), "LMT")
+                << where;
             ++kinds["local mean time (from the town's longitude)"];
             continue;
         }
+        // The chart is at minute 0 of the hour: skipped there, repeated there, or one offset.
+        if (atStart.size() != 1) {
+            const TimeShiftReason reason =
+                atStart.empty() ? TimeShiftReason::kSkippedHour : TimeShiftReason::kRepeatedHour;
+            EXPECT_EQ(finding.reason, reason) << where;
+            if (atStart.size() == 2) {
+                // Both readings of the local time are named, in minutes east of Greenwich.
+                std::vector<long> named;
+                for (double shift : finding.shifts) named.push_back(-Minutes(shift));
+                std::vector<long> readings;
+                for (long seconds : atStart) {
+                    readings.push_back(static_cast<long>(std::nearbyint(seconds / 60.0)));
+                }
+                std::sort(named.begin(), named.end());
+                std::sort(readings.begin(), readings.end());
+                EXPECT_EQ(named, readings) << where;
+            }
+            ++kinds[atStart.empty() ? "skipped hour, flagged" : "repeated hour, flagged"];
+            continue;
+        }
+        EXPECT_TRUE(finding.certain) << where << ": " << TimeShiftReasonKey(finding.reason);
+        EXPECT_EQ(finding.zoneName, s.tableZone) << where;
         const long offset = atStart[0];
         // Offsets with seconds are held to the nearest minute, a half minute to the even one.
         const long expected = -static_cast<long>(std::nearbyint(offset / 60.0));
-        const bool areaCountry = (s.code & 0xFF) == 1 || (s.code & 0xFF) == 2;
-        if (!certain && !areaCountry) {
-            ++kinds[Minutes(record.timeShift) == expected
-                        ? "uncertain (code spans zones), right value"
-                        : "uncertain (code spans zones), other zone or estimate"];
-            continue;
-        }
+        record.timeShift = finding.shift;
         ++compared;
         EXPECT_EQ(Minutes(record.timeShift), expected)
             << s.town << " (" << s.tableZone << ") " << s.year << "-" << s.month << "-" << s.day

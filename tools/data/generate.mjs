@@ -265,7 +265,7 @@ function doubtful(records) {
     return records.map((r) => {
         const v = Number(r.shift);
         if (Math.abs(v) > 16) return r;
-        return {key: r.key, shift: (v >= 0 ? v + 100 : v - 100).toFixed(2)};
+        return {...r, shift: (v >= 0 ? v + 100 : v - 100).toFixed(2)};
     });
 }
 const usedZones = new Map([...new Set(timeRules.map((r) => r.zone))].map((z) => [
@@ -347,21 +347,39 @@ const time2Fields = [
     {name: 'DATE', type: 'C', length: 8},
     {name: 'HOUR', type: 'N', length: 3},
     {name: 'SHIFT', type: 'N', length: 7, decimals: 2},
+    {name: 'SUMMER', type: 'N', length: 1},
+    {name: 'CHANGEFROM', type: 'N', length: 5},
+    {name: 'CHANGETO', type: 'N', length: 5},
 ];
 const time2Records = [];
 for (const s of segments) {
     for (const r of s.records) {
         time2Records.push([rightAligned(s.number, 5), r.key.substring(0, 8), r.key.substring(8),
-                           rightAligned(r.shift, 7)]);
+                           rightAligned(r.shift, 7), rightAligned(r.summer, 1),
+                           rightAligned(r.from, 5), rightAligned(r.to, 5)]);
     }
 }
 time2Records.sort((a, b) => (a.join('') < b.join('') ? -1 : 1));
+
+// The IANA zone whose history each code and area follows, for the program to name it.
+const ZONE_NAME_WIDTH = 40;
+const zoneNameFields = [
+    {name: 'COUNTRY', type: 'N', length: 4},
+    {name: 'AREA', type: 'N', length: 3},
+    {name: 'ZONE', type: 'C', length: ZONE_NAME_WIDTH},
+];
+const zoneNameRecords = timeRules.map((r) => {
+    const name = r.zone.startsWith(DOUBTFUL) ? r.zone.substring(DOUBTFUL.length) : r.zone;
+    if (name.length > ZONE_NAME_WIDTH) throw new Error(`zone name ${name} is too long`);
+    return [rightAligned(r.code, 4), rightAligned(r.area, 3), leftAligned(name, ZONE_NAME_WIDTH)];
+}).sort((a, b) => (a.join('') < b.join('') ? -1 : 1));
 
 const sizes = {
     'city.dbf': writeDbf(path.join(outDir, 'city.dbf'), cityFields, cityRecords),
     'countrye.dbf': writeDbf(path.join(outDir, 'countrye.dbf'), countryFields, countryRecords),
     'time1.dbf': writeDbf(path.join(outDir, 'time1.dbf'), time1Fields, time1Records),
     'time2.dbf': writeDbf(path.join(outDir, 'time2.dbf'), time2Fields, time2Records),
+    'zonename.dbf': writeDbf(path.join(outDir, 'zonename.dbf'), zoneNameFields, zoneNameRecords),
 };
 
 // ---------------------------------------------------------------- checks and report
@@ -379,6 +397,7 @@ const report = {
     records: {
         'city.dbf': cityRecords.length, 'countrye.dbf': countryRecords.length,
         'time1.dbf': time1Records.length, 'time2.dbf': time2Records.length,
+        'zonename.dbf': zoneNameRecords.length,
     },
     bytes: sizes,
     zonesUsed: usedZones.size,

@@ -117,6 +117,9 @@ ChartDialog::ChartDialog(const ChartRecord& record, int dateOrder, ChartDialogSe
     grid->addWidget(time_, row++, 1);
     grid->addWidget(new QLabel(QStringLiteral("Time shift"), this), row, 0);
     grid->addWidget(timeShift_, row++, 1);
+    provenance_ = new QLabel(this);
+    provenance_->setObjectName(QStringLiteral("115"));
+    grid->addWidget(provenance_, row++, 1, 1, 3);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -133,7 +136,12 @@ ChartDialog::ChartDialog(const ChartRecord& record, int dateOrder, ChartDialogSe
     time_->Show(record_.birthTime);
     timeShift_->setText(QStringLiteral("auto"));
 
+    RefreshProvenance();
+
     connect(locality_, &QLineEdit::textChanged, this, &ChartDialog::RefreshLocality);
+    connect(date_, &QLineEdit::textChanged, this, &ChartDialog::RefreshProvenance);
+    connect(time_, &QLineEdit::textChanged, this, &ChartDialog::RefreshProvenance);
+    connect(timeShift_, &QLineEdit::textChanged, this, &ChartDialog::RefreshProvenance);
     if (services_.chooseLocality) {
         auto* validator = new LocalityValidator(locality_, record_, services_.chooseLocality,
                                                 services_.localityNames);
@@ -166,15 +174,44 @@ void ChartDialog::RefreshLocality() {
         }
     }
     countryName_->setText(FromField(country));
+    RefreshProvenance();
+}
+
+void ChartDialog::RefreshProvenance() {
+    if (provenance_ == nullptr || timeShift_ == nullptr) return;  // still being built
+    provenance_->clear();
+    if (!services_.findTimeShift || !IsAutoTimeShift(timeShift_->text().toStdString())) return;
+    const TypedDate date = ReadDate(date_->text().toLatin1().toStdString(), dateOrder_);
+    const TypedTime time = ReadTime(time_->text().toLatin1().toStdString());
+    if (!IsValidDate(date.year, date.month, date.day) || !IsValidTime(time)) return;
+    ChartRecord probe = record_;
+    probe.birthTime.year = static_cast<int16_t>(date.year);
+    probe.birthTime.month = static_cast<int16_t>(date.month);
+    probe.birthTime.day = static_cast<int16_t>(date.day);
+    probe.birthTime.hour = static_cast<int16_t>(time.hour);
+    probe.birthTime.minute = static_cast<int16_t>(time.minute);
+    try {
+        ShowProvenance(services_.findTimeShift(probe));
+    } catch (const std::exception&) {
+        // A table that cannot be read is reported when the dialog is confirmed; the line
+        // that only informs stays empty while the user types.
+    }
+}
+
+void ChartDialog::ShowProvenance(const TimeShiftFinding& finding) {
+    provenance_->setText(FromField(TimeShiftProvenance(finding)));
 }
 
 bool ChartDialog::AcceptTimeShift() {
     const std::string text = timeShift_->text().toStdString();
     if (!IsAutoTimeShift(text)) return true;
-    bool certain = false;
-    if (services_.autoTimeShift) {
+    TimeShiftFinding finding;
+    finding.certain = false;
+    finding.reason = TimeShiftReason::kEstimated;
+    finding.shift = record_.timeShift;
+    if (services_.findTimeShift) {
         try {
-            certain = services_.autoTimeShift(record_);
+            finding = services_.findTimeShift(record_);
         } catch (const FileError& error) {
             ShowFileError(error, this);
             return false;
@@ -183,12 +220,19 @@ bool ChartDialog::AcceptTimeShift() {
             return false;
         }
     }
-    if (certain) return true;
-    QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("Adjustment not found"),
-                    QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("AdjustmentNotFound"));
+    record_.timeShift = finding.shift;
+    if (finding.certain) return true;
+    // Skipped and repeated hours get their own message naming both shifts; the others the
+    // program's long-standing "Adjustment not found".
+    const bool clockChange = finding.reason == TimeShiftReason::kSkippedHour ||
+                             finding.reason == TimeShiftReason::kRepeatedHour;
+    QMessageBox box(clockChange ? QMessageBox::Warning : QMessageBox::NoIcon, QString(),
+                    FromField(TimeShiftQuestion(finding)), QMessageBox::Ok, this);
+    box.setObjectName(clockChange ? QStringLiteral("ClockChangeHour")
+                                  : QStringLiteral("AdjustmentNotFound"));
     box.exec();
     timeShift_->Show(record_.timeShift);
+    ShowProvenance(finding);  // after Show, whose text change cleared the line
     timeShift_->setFocus();
     return false;
 }

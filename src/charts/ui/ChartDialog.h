@@ -7,6 +7,7 @@
 
 #include "engine/ChartRecord.h"
 #include "engine/text/TextUtil.h"
+#include "places/TimeShiftFinding.h"
 
 class QLabel;
 class QLineEdit;
@@ -24,9 +25,9 @@ struct Options;
 struct ChartDialogServices {
     // Name of the country with that dialling code, "" when the table has none.
     std::function<std::string(int countryCode)> countryName;
-    // Writes the automatic time shift of the record's date, time and place into `timeShift`;
-    // true when the tables cover that moment and place.
-    std::function<bool(ChartRecord& record)> autoTimeShift;
+    // The automatic time shift of the record's date, time and place, where it came from and
+    // whether it is certain.
+    std::function<TimeShiftFinding(const ChartRecord& record)> findTimeShift;
     // Lets the user choose a locality for the text typed in the locality field (CP1252) and
     // copies it into the record; true when one was copied. Without it typing opens nothing.
     std::function<bool(const std::string& text, ChartRecord& record, QWidget* owner)>
@@ -59,6 +60,11 @@ public slots:
 
 private:
     void RefreshLocality();
+    // Shows under the time-shift field where an automatic shift for the dialog's current
+    // place, date and time would come from; nothing when the field holds a typed shift or the
+    // date or time is not complete.
+    void RefreshProvenance();
+    void ShowProvenance(const TimeShiftFinding& finding);
     bool AcceptTimeShift();
 
     ChartRecord record_;
@@ -79,6 +85,7 @@ private:
     DateField* date_{nullptr};
     TimeField* time_{nullptr};
     RealField* timeShift_{nullptr};
+    QLabel* provenance_{nullptr};  // "115": where the automatic shift comes from
 };
 
 }  // namespace velmora

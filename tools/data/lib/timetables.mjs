@@ -38,31 +38,56 @@ function typeShift(type) {
     return shiftText(type.utoff);
 }
 
-// The records of one zone: [{key, shift}], the first at START_KEY. A record's key is the last
-// local hour that still takes the previous shift: a transition between the wall-clock times
-// W1 (old offset) and W2 (new offset) leaves every hour that starts at or after max(W1, W2)
-// with the new shift and every earlier hour with the old one, so the hours skipped or repeated
-// by the change take the shift in force before it.
+// The records of one zone: [{key, shift, summer, from, to}], the first at START_KEY. A record's
+// key is the last local hour that still takes the previous shift: a transition between the
+// wall-clock times W1 (old offset) and W2 (new offset) leaves every hour that starts at or after
+// max(W1, W2) with the new shift and every earlier hour with the old one, so the hours skipped
+// or repeated by the change take the shift in force before it. `from` and `to` give the local
+// times skipped or repeated, [min(W1, W2), max(W1, W2)), in minutes from the start of the key
+// hour, so that the program can tell them, and a change inside an hour, exactly.
+// `summer` is 1 while summer time applies: a period tz marks as daylight saving time with a
+// higher offset than the standard time before it, or a standard period that follows such a
+// mark with a lower offset (Ireland's winter time is tz's "negative" daylight saving time).
 export function zoneRecords(zoneinfoDir, name) {
     const zone = readTzif(path.join(zoneinfoDir, name));
-    const records = [{key: START_KEY, shift: typeShift(zone.initial)}];
+    const records = [{key: START_KEY, shift: typeShift(zone.initial), summer: 0, from: 0, to: 0}];
     let previous = zone.initial.utoff;
+    let lastStandard = zone.initial.isdst ? null : zone.initial.utoff;
+    let previousNegative = false;
+    let previousDst = Boolean(zone.initial.isdst);
     const stats = {partialHours: 0, superseded: 0};
     for (const x of zoneTransitions(zone, LAST_YEAR)) {
         const latest = Math.max(x.t + previous, x.t + x.utoff);
-        if (latest % HOUR !== 0 || (x.t + Math.min(previous, x.utoff)) % HOUR !== 0) {
-            stats.partialHours++;
+        const earliest = Math.min(x.t + previous, x.t + x.utoff);
+        if (latest % HOUR !== 0 || earliest % HOUR !== 0) stats.partialHours++;
+        let summer;
+        if (x.isdst) {
+            previousNegative = lastStandard !== null && x.utoff < lastStandard;
+            summer = previousNegative ? 0 : 1;
+        } else {
+            summer = previousDst && previousNegative && x.utoff > previous ? 1 : 0;
+            lastStandard = x.utoff;
         }
+        previousDst = Boolean(x.isdst);
         previous = x.utoff;
-        const key = hourKey(Math.ceil(latest / HOUR) * HOUR - HOUR);
+        const keyStart = Math.ceil(latest / HOUR) * HOUR - HOUR;
+        const key = hourKey(keyStart);
         if (Number(key.substring(0, 4)) > LAST_YEAR) break;
         while (records.length > 1 && records[records.length - 1].key >= key) {
             records.pop();
             stats.superseded++;
         }
         const shift = typeShift(x);
-        if (records[records.length - 1].shift === shift) continue;
-        records.push({key, shift});
+        const last = records[records.length - 1];
+        if ([shift, last.shift].some((s) => Math.abs(Number(s)) > 16)) summer = 0;
+        if (last.shift === shift) {
+            // Only the summer-time mark changed (summer time made permanent standard time):
+            // a record without a change of clocks.
+            if (last.summer !== summer) records.push({key, shift, summer, from: 0, to: 0});
+            continue;
+        }
+        records.push({key, shift, summer, from: Math.round((earliest - keyStart) / 60),
+                      to: Math.round((latest - keyStart) / 60)});
     }
     return {records, stats};
 }
@@ -86,11 +111,12 @@ export function shareHistories(zoneRecordLists) {
     for (const [name, records] of zoneRecordLists) {
         let node = root;
         for (let i = records.length - 1; i >= 0; i--) {
-            const id = `${records[i].key}=${records[i].shift}`;
+            const r = records[i];
+            const id = `${r.key}=${r.shift}=${r.summer}=${r.from}=${r.to}`;
             let child = node.children.get(id);
             if (!child) {
-                child = {children: new Map(), parent: node, key: records[i].key,
-                         shift: records[i].shift};
+                child = {children: new Map(), parent: node, key: r.key, shift: r.shift,
+                         summer: r.summer, from: r.from, to: r.to};
                 node.children.set(id, child);
             }
             node = child;
@@ -110,11 +136,15 @@ export function shareHistories(zoneRecordLists) {
             if (bottomOf(node)) {
                 let segment = segmentOf.get(node);
                 if (!segment) {
-                    const records = [{key: START_KEY, shift: node.shift}];
+                    // The first record keeps the change that starts the stretch: a zone
+                    // joining it switches at that change's hour through time1.dbf.
+                    const records = [{key: START_KEY, shift: node.shift, summer: node.summer,
+                                      from: node.from, to: node.to}];
                     let up = node.parent;
                     let last = node;
                     while (up !== root && !bottomOf(up)) {
-                        records.push({key: up.key, shift: up.shift});
+                        records.push({key: up.key, shift: up.shift, summer: up.summer,
+                                      from: up.from, to: up.to});
                         last = up;
                         up = up.parent;
                     }

@@ -42,8 +42,10 @@ export function readTzif(file) {
     const footerEnd = buf.indexOf(0x0a, p + 1);
     const footer = buf.toString('latin1', p + 1, footerEnd);
     const transitions = times.map((t, i) => ({t, utoff: types[indices[i]].utoff,
-                                              abbr: types[indices[i]].abbr}));
-    return {initial: {utoff: types[0].utoff, abbr: types[0].abbr}, transitions, footer};
+                                              abbr: types[indices[i]].abbr,
+                                              isdst: types[indices[i]].isdst}));
+    return {initial: {utoff: types[0].utoff, abbr: types[0].abbr, isdst: types[0].isdst},
+            transitions, footer};
 }
 
 // --- POSIX TZ strings such as "CET-1CEST,M3.5.0,M10.5.0/3" ---
@@ -91,13 +93,13 @@ export function parsePosixTz(s) {
     let offset;
     [stdName, i] = parseName(s, i);
     [offset, i] = parseTime(s, i);
-    const tz = {std: {utoff: -offset, abbr: stdName}};
+    const tz = {std: {utoff: -offset, abbr: stdName, isdst: 0}};
     if (i >= s.length) return tz;
     let dstName;
     [dstName, i] = parseName(s, i);
     let dstOffset = offset - 3600;
     if (i < s.length && s[i] !== ',') [dstOffset, i] = parseTime(s, i);
-    tz.dst = {utoff: -dstOffset, abbr: dstName};
+    tz.dst = {utoff: -dstOffset, abbr: dstName, isdst: 1};
     if (s[i] !== ',') throw new Error(`TZ string "${s}" without rules`);
     [tz.start, i] = parseRule(s, i + 1);
     if (s[i] !== ',') throw new Error(`TZ string "${s}" without end rule`);
@@ -131,8 +133,8 @@ export function posixTransitions(tz, y) {
     if (!tz.dst) return [];
     const start = ruleDay(tz.start, y) + tz.start.time - tz.std.utoff;
     const end = ruleDay(tz.end, y) + tz.end.time - tz.dst.utoff;
-    const list = [{t: start, utoff: tz.dst.utoff, abbr: tz.dst.abbr},
-                  {t: end, utoff: tz.std.utoff, abbr: tz.std.abbr}];
+    const list = [{t: start, utoff: tz.dst.utoff, abbr: tz.dst.abbr, isdst: 1},
+                  {t: end, utoff: tz.std.utoff, abbr: tz.std.abbr, isdst: 0}];
     return list.sort((a, b) => a.t - b.t);
 }
 
