@@ -1,9 +1,13 @@
 #include "cli/CliSession.h"
 
 #include <filesystem>
+#include <iostream>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
+#include "engine/text/FileError.h"
+#include "engine/text/TextUtil.h"
 #include "settings/OptionsFile.h"
 #include "settings/Workspace.h"
 
@@ -25,10 +29,25 @@ const Options& CliSession::options() {
     if (!workdir.empty()) settings.workdirArgument = workdir;
     const auto workspace = ChooseWorkspace(settings);
     if (!workspace) throw std::runtime_error("No workspace: set --workdir or $VELMORA_HOME.");
-    SeedWorkspace(*workspace, FindShippedData(ProgramDir(), VELMORA_SHIPPED_DATA_DIR));
+    const std::filesystem::path shipped = FindShippedData(ProgramDir(), VELMORA_SHIPPED_DATA_DIR);
+    SeedWorkspace(*workspace, shipped);
+    // A shipped file cut short by an interrupted copy is only the beginning of the same bytes,
+    // so putting the whole file back loses nothing.
+    const std::vector<std::string> cut = FindCutSeeds(*workspace, shipped);
+    RepairSeeds(*workspace, shipped, cut);
+    for (const std::string& name : cut) {
+        std::cerr << "velmora-cli: " << name << " was incomplete and has been copied again\n";
+    }
     std::filesystem::current_path(*workspace);
     OptionsFile file(options_);
-    file.Load();
+    try {
+        file.Load();
+    } catch (const FileError& error) {
+        if (error.place() != OptionsFile::kPlaceLoadRead) throw;
+        std::cerr << "velmora-cli: Error " << error.code() << " " << error.place() << ": "
+                  << ErrorText(error.code())
+                  << " (options.cfg is left as it is; the default options are used)\n";
+    }
     options_ = file.options();
     ready_ = true;
     return options_;

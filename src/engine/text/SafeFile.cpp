@@ -162,20 +162,10 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes, int 
     WriteFileAtomically(path, bytes, ReplacePlaces{place, place, place});
 }
 
-void WriteFileAtomically(const std::string& path, const std::string& bytes,
-                         const ReplacePlaces& places) {
-    std::string target = path;
-    mode_t mode = 0644;
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0) {
-        if (S_ISDIR(info.st_mode)) ThrowFileError(FileErrorCode::kPathIsDirectory, places.create);
-        if (!S_ISREG(info.st_mode)) return WriteInPlace(path, bytes, places);
-        mode = info.st_mode & 07777;
-        // Through a symbolic link the linked file is replaced and the link kept.
-        std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr),
-                                                         &std::free);
-        if (real) target = real.get();
-    }
+// Writes the bytes to a new temporary file beside target (written to the last byte, flushed
+// and closed) and returns its name; nothing is left behind on failure.
+static std::string WriteTemporary(const std::string& target, const std::string& bytes, mode_t mode,
+                                  const ReplacePlaces& places) {
     // A name of its own: two writers of one file never share (or rename away) a temporary.
     std::string temporary = target + ".XXXXXX";
     std::vector<char> name(temporary.begin(), temporary.end());
@@ -189,15 +179,48 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes,
                  places.write);
         if (::fsync(fd.get()) != 0) ThrowFileErrorFromErrno(places.write);
         CloseWritten(fd.release(), places.close);
-        fault::CrashPoint("replace-before-rename");
-        // The rename is what makes the new file take the old one's place, so it counts as its
-        // close.
-        if (::rename(temporary.c_str(), target.c_str()) != 0) ThrowFileErrorFromErrno(places.close);
     } catch (...) {
         ::unlink(temporary.c_str());
         throw;
     }
+    return temporary;
+}
+
+void WriteFileAtomically(const std::string& path, const std::string& bytes,
+                         const ReplacePlaces& places) {
+    std::string target = path;
+    mode_t mode = 0644;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) ThrowFileError(FileErrorCode::kPathIsDirectory, places.close);
+        if (!S_ISREG(info.st_mode)) return WriteInPlace(path, bytes, places);
+        mode = info.st_mode & 07777;
+        // Through a symbolic link the linked file is replaced and the link kept.
+        std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr),
+                                                         &std::free);
+        if (real) target = real.get();
+    }
+    const std::string temporary = WriteTemporary(target, bytes, mode, places);
+    fault::CrashPoint("replace-before-rename");
+    // The rename is what makes the new file take the old one's place, so it counts as its
+    // close.
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int code = FileErrorCodeFromErrno(errno);
+        ::unlink(temporary.c_str());
+        throw FileError(code, places.close);
+    }
     SyncDirectory(DirectoryOf(target));
+}
+
+void CreateFileAtomically(const std::string& path, const std::string& bytes, int place) {
+    const ReplacePlaces places{place, place, place};
+    const std::string temporary = WriteTemporary(path, bytes, 0644, places);
+    // link() fails when the name exists, so a file that appeared meanwhile is never replaced.
+    const int linked = ::link(temporary.c_str(), path.c_str());
+    const int linkErrno = errno;
+    ::unlink(temporary.c_str());
+    if (linked != 0) throw FileError(FileErrorCodeFromErrno(linkErrno), place);
+    SyncDirectory(DirectoryOf(path));
 }
 
 namespace fault {

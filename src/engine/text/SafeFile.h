@@ -58,6 +58,11 @@ struct ReplacePlaces {
 void WriteFileAtomically(const std::string& path, const std::string& bytes,
                          const ReplacePlaces& places);
 
+// Creates a file that must not exist yet, complete or not at all: the bytes go to a temporary
+// file beside it, which then gets the name only if no file holds it (else FileError 80
+// "File already exists"). Throws FileError{code, place}.
+void CreateFileAtomically(const std::string& path, const std::string& bytes, int place);
+
 // Fault injection for tests of full disks and of a process killed mid-way. Production code
 // never sets these; each is per thread, so death tests and parallel tests stay apart.
 namespace fault {
