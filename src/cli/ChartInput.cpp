@@ -2,8 +2,8 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
-#include <stdexcept>
 #include <cmath>
+#include <stdexcept>
 #include <string_view>
 
 #include "charts/ChartFile.h"
@@ -100,8 +100,8 @@ void SetPlace(const ChartInput& input, const Options& options, ChartRecord& reco
         CopyLocality(ReadLocality(table, *index), record);
         table.Close();
         if (const auto problem = PlaceProblem(record.latitude, record.longitude)) {
-            throw std::runtime_error("--place: the locality '" + input.place + "' in city.dbf has " +
-                                     *problem);
+            throw std::runtime_error("--place: the locality '" + input.place +
+                                     "' in city.dbf has " + *problem);
         }
         return;
     }

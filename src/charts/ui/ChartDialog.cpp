@@ -11,6 +11,7 @@
 #include "engine/text/Cp1252.h"
 #include "engine/text/EntryFields.h"
 #include "engine/text/FileError.h"
+#include "engine/text/ValueChecks.h"
 #include "engine/text/ui/DateField.h"
 #include "engine/text/ui/FileErrorBox.h"
 #include "engine/text/ui/RealField.h"
@@ -192,7 +193,23 @@ bool ChartDialog::AcceptTimeShift() {
     return false;
 }
 
+// A line break or tab in a name would split the chart's line in lists and the index.
+bool ChartDialog::AcceptNames() {
+    for (QLineEdit* field : {name_, firstName_, remark_}) {
+        if (!HasControlCharacter(field->text().toStdString())) continue;
+        QMessageBox box(QMessageBox::Critical, windowTitle(),
+                        QStringLiteral("Names and remarks cannot hold control characters."),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("ControlCharacters"));
+        box.exec();
+        field->setFocus();
+        return false;
+    }
+    return true;
+}
+
 void ChartDialog::accept() {
+    if (!AcceptNames()) return;
     StoreField(record_.name, name_->text(), kNameLimit);
     StoreField(record_.firstName, firstName_->text(), kNameLimit);
     StoreField(record_.remark, remark_->text(), kNameLimit);

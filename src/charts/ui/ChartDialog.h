@@ -57,6 +57,7 @@ public slots:
 private:
     void RefreshLocality();
     bool AcceptTimeShift();
+    bool AcceptNames();
 
     ChartRecord record_;
     int dateOrder_{0};
