@@ -33,10 +33,16 @@ const Options& CliSession::options() {
     SeedWorkspace(*workspace, shipped);
     // A shipped file cut short by an interrupted copy is only the beginning of the same bytes,
     // so putting the whole file back loses nothing.
-    const std::vector<std::string> cut = FindCutSeeds(*workspace, shipped);
-    RepairSeeds(*workspace, shipped, cut);
-    for (const std::string& name : cut) {
-        std::cerr << "velmora-cli: " << name << " was incomplete and has been copied again\n";
+    for (const std::string& name : FindCutSeeds(*workspace, shipped)) {
+        try {
+            RepairSeeds(*workspace, shipped, {name});
+            std::cerr << "velmora-cli: " << name << " was incomplete and has been copied again\n";
+        } catch (const FileError& error) {
+            // A read-only workspace still serves what it can.
+            std::cerr << "velmora-cli: " << name << " is incomplete and could not be copied again"
+                      << " (Error " << error.code() << " " << error.place() << ": "
+                      << ErrorText(error.code()) << ")\n";
+        }
     }
     std::filesystem::current_path(*workspace);
     OptionsFile file(options_);

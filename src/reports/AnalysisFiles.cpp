@@ -16,6 +16,8 @@ namespace {
 
 // Code of a failed write (disk full and the like).
 constexpr int kWriteFault = 101;
+constexpr int kAccessDenied = 5;
+constexpr int kWriteProtected = 150;
 
 std::string KeyString(const AnalysisKey& key) { return std::string(key.data(), key.size()); }
 
@@ -116,8 +118,11 @@ void AnalysisFiles::SaveIndex(const std::string& bytes) {
         WriteFileAtomically(indexPath_, bytes, kPlaceCreateAnalysisIndex);
     } catch (const FileError& error) {
         // A write that fails part way leaves no index behind, so the next interpretation
-        // builds it again; this one goes on with the index in memory.
-        if (error.code() != kWriteFault) throw;
+        // builds it again; this one goes on with the index in memory. So does one in a
+        // read-only workspace, or where a pipe or device holds the index's name.
+        if (error.code() != kWriteFault && error.code() != kAccessDenied &&
+            error.code() != kWriteProtected)
+            throw;
     }
     indexRebuilt_ = true;
 }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -29,6 +30,30 @@ namespace fs = std::filesystem;
 
 const std::vector<std::string> kBirth = {"--date", "1990-06-15", "--time", "14:30", "--shift",
                                          "7.00",   "--lat",      "47.37",  "--lon", "122.20"};
+
+// A small tmpfs mounted on a folder for the life of the object, where the process may mount
+// one (root in a container that allows it); tests skip otherwise.
+class SmallFilesystem {
+public:
+    SmallFilesystem(const fs::path& where, size_t bytes) : where_(where) {
+        fs::create_directories(where);
+        const std::string options = "size=" + std::to_string(bytes);
+        mounted_ = ::mount("tmpfs", where.c_str(), "tmpfs", 0, options.c_str()) == 0;
+    }
+    ~SmallFilesystem() {
+        if (mounted_) ::umount2(where_.c_str(), MNT_DETACH);
+    }
+    SmallFilesystem(const SmallFilesystem&) = delete;
+    SmallFilesystem& operator=(const SmallFilesystem&) = delete;
+    bool mounted() const { return mounted_; }
+    bool MakeReadOnly() const {
+        return ::mount("tmpfs", where_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
+private:
+    fs::path where_;
+    bool mounted_{false};
+};
 
 class CliDataSafetyTest : public ::testing::Test {
 protected:
@@ -98,7 +123,7 @@ TEST_F(CliDataSafetyTest, PipesUnderTheNamesOfItsFilesNeitherHangNorStopReading)
         {"options", "options.cfg", {"charts", "list"}, 0, "options.cfg is left as it is"},
         {"chart index", "CHART.idx", {"charts", "list"}, 0, ""},
         {"analysis text", "analyse.ENG", {"report", "analysis", "--chart", "0"}, 1, "Error 5 582"},
-        {"analysis index", "analyse.IDX", {"report", "analysis", "--chart", "0"}, 1, "Error 5 556"},
+        {"analysis index", "analyse.IDX", {"report", "analysis", "--chart", "0"}, 0, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,7 +134,7 @@ TEST_F(CliDataSafetyTest, PipesUnderTheNamesOfItsFilesNeitherHangNorStopReading)
         const CliResult result = Run(c.command);
         EXPECT_EQ(result.status, c.status) << result.err;
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
-        if (c.status == 0) {
+        if (c.status == 0 && c.command[0] == "charts") {
             EXPECT_EQ(result.out, "0\tSMITH  \n");
         }
         EXPECT_TRUE(fs::is_fifo(path));
@@ -132,6 +157,73 @@ TEST_F(CliDataSafetyTest, ShippedFilesCutByAFullDiskAreCopiedAgain) {
         << result.err;
     EXPECT_EQ(fs::file_size(Workspace("city.dbf")), citySize);
     EXPECT_EQ(fs::file_size(Workspace("analyse.ENG")), textSize);
+}
+
+TEST_F(CliDataSafetyTest, FullDiskKeepsTheEarlierPictureAndLeavesNoCutSeed) {
+    // Seeding a workspace on a disk too small for the localities table.
+    const SmallFilesystem tiny(startDir_.path() / "tiny", 1 << 20);
+    if (!tiny.mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";
+    const fs::path tinyWorkspace = startDir_.path() / "tiny" / "ws";
+    const CliResult seeded =
+        RunCli({"--workdir", tinyWorkspace.string(), "charts", "list"}, startDir_.path());
+    EXPECT_EQ(seeded.status, 1);
+    EXPECT_NE(seeded.err.find("Error 101"), std::string::npos) << seeded.err;
+    for (const auto& entry : fs::directory_iterator(tinyWorkspace)) {
+        // Every file there is whole: the same size as the shipped one.
+        const fs::path shipped = fs::path(VELMORA_DATA_DIR) / entry.path().filename();
+        ASSERT_TRUE(fs::exists(shipped)) << entry.path();
+        EXPECT_EQ(fs::file_size(entry.path()), fs::file_size(shipped)) << entry.path();
+    }
+
+    // A picture over an earlier one on a disk that has room for only part of it.
+    const SmallFilesystem full(startDir_.path() / "full", 64 << 10);
+    ASSERT_TRUE(full.mounted());
+    const fs::path picture = startDir_.path() / "full" / "wheel.png";
+    std::ofstream(picture) << "earlier picture";
+    std::ofstream(startDir_.path() / "full" / "filler") << std::string((64 << 10) - 8192, 'x');
+    const CliResult result = Run({"wheel", "-o", picture.string()}, kBirth);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("Error 101"), std::string::npos) << result.err;
+    std::ifstream in(picture);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "earlier picture");
+    EXPECT_EQ(
+        std::distance(fs::directory_iterator(startDir_.path() / "full"), fs::directory_iterator()),
+        2);
+}
+
+TEST_F(CliDataSafetyTest, ReadOnlyWorkspaceServesReadsAndRefusesWrites) {
+    const SmallFilesystem disk(startDir_.path() / "ro", 16 << 20);
+    if (!disk.mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";
+    const std::vector<std::string> workdir = {"--workdir", (startDir_.path() / "ro").string()};
+    auto run = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), workdir.begin(), workdir.end());
+        return RunCli(arguments, startDir_.path());
+    };
+    std::vector<std::string> add = {"charts", "add", "--name", "Smith"};
+    add.insert(add.end(), kBirth.begin(), kBirth.end());
+    ASSERT_EQ(run(add).status, 0);
+    ASSERT_TRUE(disk.MakeReadOnly());
+
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        int status;
+        const char* output;  // in standard output (status 0) or error (status 1)
+    } cases[] = {
+        {"list", {"charts", "list"}, 0, "0\tSMITH  \n"},
+        {"show", {"charts", "show", "0"}, 0, "\"name\": \"Smith\""},
+        {"place", {"place", "Seattle"}, 0, "SEATTLE"},
+        {"analysis", {"report", "analysis", "--chart", "0"}, 0, ""},
+        {"add", add, 1, "Error 150 701"},
+        {"delete", {"charts", "delete", "0"}, 1, "Error 150 701"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliResult result = run(c.arguments);
+        EXPECT_EQ(result.status, c.status) << result.err;
+        const std::string& text = c.status == 0 ? result.out : result.err;
+        EXPECT_NE(text.find(c.output), std::string::npos) << text;
+    }
 }
 
 TEST_F(CliDataSafetyTest, PicturesThroughLinksKeepTheLinkAndTheDevice) {

@@ -197,29 +197,26 @@ TEST(AnalysisFilesTest, FileErrorsCarryTheirPlaces) {
     }
 }
 
-TEST(AnalysisFilesTest, FifosUnderTheFileNamesAreRefusedWithoutWaiting) {
-    const struct {
-        const char* name;
-        const char* fifo;
-        int place;
-    } cases[] = {
-        {"text", "analyse.ENG", kPlaceOpenAnalysisText},
-        {"index", "analyse.IDX", kPlaceCreateAnalysisIndex},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempDir dir;
-        dir.Write("analyse.ENG", "\\a one");
-        std::filesystem::remove(dir.File(c.fifo));
-        ASSERT_EQ(::mkfifo(dir.File(c.fifo).c_str(), 0644), 0);
-        AnalysisFiles files;
-        try {
-            files.OpenFiles(dir.File("analyse"));
-            FAIL() << "opened";
-        } catch (const FileError& error) {
-            EXPECT_EQ(error.code(), 5);
-            EXPECT_EQ(error.place(), c.place);
-        }
+TEST(AnalysisFilesTest, FifosUnderTheFileNamesNeitherHangNorStopTheTexts) {
+    // A pipe as the text is refused; a pipe as the index is left alone and the index used from
+    // memory.
+    TempDir dir;
+    dir.Write("analyse.ENG", "\\a one");
+    ASSERT_EQ(::mkfifo(dir.File("analyse.IDX").c_str(), 0644), 0);
+    AnalysisFiles files;
+    files.OpenFiles(dir.File("analyse"));
+    ASSERT_TRUE(files.FindText("a"));
+    EXPECT_EQ(ReadText(files), "one");
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.File("analyse.IDX")));
+
+    std::filesystem::remove(dir.File("analyse.ENG"));
+    ASSERT_EQ(::mkfifo(dir.File("analyse.ENG").c_str(), 0644), 0);
+    try {
+        files.OpenFiles(dir.File("analyse"));
+        FAIL() << "opened";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.code(), 5);
+        EXPECT_EQ(error.place(), kPlaceOpenAnalysisText);
     }
 }
 
