@@ -4,7 +4,7 @@ SANITIZE_DIR ?= build-sanitize
 BENCH_DIR ?= build-bench
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZERS = fuzz_options fuzz_chart_file fuzz_dbf fuzz_analysis fuzz_time_tables
+FUZZERS = fuzz_options fuzz_chart_file fuzz_dbf fuzz_analysis fuzz_time_tables fuzz_cli_args
 JOBS ?= $(shell nproc)
 WERROR ?= $(if $(CI),ON,OFF)
 
