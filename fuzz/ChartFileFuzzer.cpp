@@ -22,8 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (ChartFile::MakeKey(record, ChartFile::RecordNumberOf(file.index()[i])) !=
                 file.index()[i])
                 __builtin_trap();
+            // Decoding and encoding keep every byte (NaNs included, which compare unequal).
             const ChartRecordBytes bytes = EncodeChartRecord(record);
-            if (DecodeChartRecord(bytes.data()) != record) __builtin_trap();
+            if (EncodeChartRecord(DecodeChartRecord(bytes.data())) != bytes) __builtin_trap();
         }
         if (count > 0) {
             file.DeleteChart(count / 2);

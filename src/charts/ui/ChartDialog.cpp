@@ -183,6 +183,19 @@ bool ChartDialog::AcceptTimeShift() {
             return false;
         }
     }
+    // A damaged time table can hold a shift no one could type; it is never stored.
+    if (const auto problem = TimeShiftProblem(record_.timeShift)) {
+        QMessageBox box(QMessageBox::Critical, windowTitle(),
+                        QStringLiteral("The time tables give a %1; type the time shift.")
+                            .arg(QString::fromStdString(*problem)),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("ShiftOutOfRange"));
+        box.exec();
+        record_.timeShift = 0.0;
+        timeShift_->Show(record_.timeShift);
+        timeShift_->setFocus();
+        return false;
+    }
     if (certain) return true;
     QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("Adjustment not found"),
                     QMessageBox::Ok, this);
