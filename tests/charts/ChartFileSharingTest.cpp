@@ -1,6 +1,7 @@
 // The chart file shared with other processes and damaged behind the program's back: two
 // writers, a stale view, a kill in the middle of a deletion, a reordered or oversized file.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -244,11 +245,23 @@ TEST_F(ChartFileSharingTest, FailedAddStoresNothing) {
     }
 }
 
+// Read-only by permissions for a user, by a read-only mount for root (whom permissions do not
+// bind); skipped where neither can be arranged.
 TEST_F(ChartFileSharingTest, ReadOnlyChartFileServesReadsAndRefusesChanges) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+    const fs::path mountPoint = dir_ / "ro";
+    fs::create_directories(mountPoint);
+    const bool root = ::geteuid() == 0;
+    if (root && ::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=1m") != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    base_ = (mountPoint / "CHART").string();
     Fill({"Alpha"});
-    fs::permissions(base_ + ".40e", fs::perms::owner_read);
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    if (root) {
+        ASSERT_EQ(::mount("tmpfs", mountPoint.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr),
+                  0);
+    } else {
+        fs::permissions(base_ + ".40e", fs::perms::owner_read);
+        fs::permissions(mountPoint, fs::perms::owner_read | fs::perms::owner_exec);
+    }
     {
         ChartFile file(base_, 0);
         EXPECT_FALSE(file.writable());
@@ -258,10 +271,15 @@ TEST_F(ChartFileSharingTest, ReadOnlyChartFileServesReadsAndRefusesChanges) {
             file.AppendChart(record);
             FAIL() << "stored";
         } catch (const FileError& error) {
-            EXPECT_EQ(error.code(), 5);
+            EXPECT_EQ(error.code(), root ? 150 : 5);  // Disk is write-protected, access denied
         }
+        EXPECT_THROW(file.DeleteChart(0), FileError);
     }
-    fs::permissions(dir_, fs::perms::owner_all);
+    if (root) {
+        ::umount2(mountPoint.c_str(), MNT_DETACH);
+    } else {
+        fs::permissions(mountPoint, fs::perms::owner_all);
+    }
 }
 
 }  // namespace
