@@ -221,6 +221,21 @@ bool ChartDialog::AcceptNames() {
     return true;
 }
 
+// The coordinates come from the options' default place or a locality of the tables; a damaged
+// file's values (NaN, a latitude of 9999.99) are refused as a typed value would be.
+bool ChartDialog::AcceptPlace() {
+    const auto problem = PlaceProblem(record_.latitude, record_.longitude);
+    if (!problem) return true;
+    QMessageBox box(QMessageBox::Critical, windowTitle(),
+                    QStringLiteral("The place has %1; choose the locality again.")
+                        .arg(QString::fromStdString(*problem)),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("PlaceOutOfRange"));
+    box.exec();
+    locality_->setFocus();
+    return false;
+}
+
 void ChartDialog::accept() {
     if (!AcceptNames()) return;
     StoreField(record_.name, name_->text(), kNameLimit);
@@ -232,6 +247,7 @@ void ChartDialog::accept() {
     // The checks run in the order the fields were made and stop at the first refusal.
     if (!date_->AcceptCheck(record_.birthTime)) return;
     if (!time_->AcceptCheck(record_.birthTime)) return;
+    if (!AcceptPlace()) return;
     if (!AcceptTimeShift()) return;
     QDialog::accept();
 }

@@ -58,6 +58,7 @@ private:
     void RefreshLocality();
     bool AcceptTimeShift();
     bool AcceptNames();
+    bool AcceptPlace();
 
     ChartRecord record_;
     int dateOrder_{0};
