@@ -2,12 +2,15 @@
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 BENCH_DIR ?= build-bench
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZERS = fuzz_options fuzz_chart_file fuzz_dbf fuzz_analysis fuzz_time_tables fuzz_cli_args
 JOBS ?= $(shell nproc)
 WERROR ?= $(if $(CI),ON,OFF)
 
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR=$(WERROR)
 
-.PHONY: deps build run test test-sanitize bench install package clean
+.PHONY: deps build run test test-sanitize bench fuzz install package clean
 
 deps:
 	tools/install-deps
@@ -36,6 +39,14 @@ bench: deps
 	cmake --build $(BENCH_DIR) -j $(JOBS) --target velmora-bench
 	$(BENCH_DIR)/bench/velmora-bench $(BENCH_ARGS)
 
+# Each libFuzzer target runs FUZZ_SECONDS seconds on its corpus in $(FUZZ_DIR)/corpus/, seeded
+# from the shipped files; a crash stops with the reproducing input saved there.
+fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DVELMORA_FUZZ=ON -DVELMORA_WERROR=$(WERROR)
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(FUZZERS)
+	tools/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZERS)
+
 # make install [PREFIX=/usr/local] [DESTDIR=staging folder]
 PREFIX ?= /usr/local
 install: build
@@ -46,4 +57,4 @@ package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR) $(FUZZ_DIR)

@@ -56,7 +56,8 @@ void BM_AppendCharts(benchmark::State& state) {
 }
 BENCHMARK(BM_AppendCharts)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Opening a chart file whose index is present and in step.
+// Opening a chart file whose index is present and in step: the index is still checked against
+// every record's key.
 void BM_OpenWithIndex(benchmark::State& state) {
     const std::string base = WriteRecords(static_cast<int>(state.range(0)));
     { ChartFile build(base, 0); }  // writes the index
@@ -78,7 +79,25 @@ void BM_OpenRebuildingIndex(benchmark::State& state) {
         benchmark::DoNotOptimize(file.Count());
     }
 }
-BENCHMARK(BM_OpenRebuildingIndex)->Arg(kMaxCharts)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenRebuildingIndex)->Arg(kMaxCharts)->Unit(benchmark::kMillisecond);
+
+// A chart file larger than the index can count is refused from its size, before any record is
+// read, however large it is.
+void BM_RefuseOversized(benchmark::State& state) {
+    const std::string base = (BenchDir() / "oversized").string();
+    std::ofstream(base + ".40e").close();
+    fs::resize_file(base + ".40e", static_cast<uintmax_t>(state.range(0)) << 30);  // sparse
+    for (auto _ : state) {
+        try {
+            ChartFile file(base, 0);
+        } catch (const ChartFileTooLarge&) {
+            continue;
+        }
+        state.SkipWithError("opened");
+    }
+    fs::remove(base + ".40e");
+}
+BENCHMARK(BM_RefuseOversized)->Arg(50)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace velmora

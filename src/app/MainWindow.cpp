@@ -313,6 +313,9 @@ void MainWindow::Start() {
         options_ = file.options();
     } catch (const FileError& error) {
         options_ = file.options();
+        // Settings the program cannot read are the user's all the same: not written over at
+        // the end of this session.
+        optionsUnreadable_ = error.place() == OptionsFile::kPlaceLoadRead;
         ShowFileError(error, this);
     }
     dateOrder_ = options_.dateOrder == 1 ? kDayFirst : kMonthFirst;
@@ -321,6 +324,9 @@ void MainWindow::Start() {
         OpenChartFile();
     } catch (const FileError& error) {
         ShowFileError(error, this);
+    } catch (const std::exception& failure) {
+        // A chart file too large to index is refused; the program runs without it.
+        QMessageBox::critical(this, windowTitle(), QString::fromLocal8Bit(failure.what()));
     }
 }
 
@@ -476,6 +482,7 @@ void MainWindow::NewChart() {
 
 int MainWindow::LoadChart() {
     ChartFile& file = chartFile();
+    file.Refresh();  // another process (velmora-cli) may have changed the charts
     const int position = ChartChooser::ChooseChart(ChartListEntries(file, dateOrder_), this);
     if (position < 0 || position >= file.Count()) return -1;
     // The stored computed part is shown as it is with the classic ephemeris. It is a cache
@@ -687,7 +694,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     WindowPlacement().Remember(*this);
     try {
         OptionsFile file(options_, services_.optionsFileName);
-        file.Save();
+        if (!optionsUnreadable_) file.Save();
     } catch (const FileError& error) {
         ShowFileError(error, this);
     }

@@ -120,6 +120,7 @@ private:
     Options options_;
     int dateOrder_{kMonthFirst};
     std::unique_ptr<ChartFile> chartFile_;
+    bool optionsUnreadable_{false};  // "options.cfg" could not be read at start: left alone
     std::unique_ptr<Printer> printer_;
     QMdiArea* mdiArea_{nullptr};
     QMenu* windowMenu_{nullptr};

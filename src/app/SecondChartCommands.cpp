@@ -84,6 +84,7 @@ std::optional<SecondChartInput::Parameters> Gather(int id, const ChartRecord& ch
         }
         case cmd::kCompareTwoCharts: {
             ChartFile& file = chartFile();
+            file.Refresh();  // another process may have changed the charts
             const int position = ChartChooser::ChooseChart(file.ChooserEntries(), parent);
             if (position < 0 || position >= file.Count()) return std::nullopt;
             return file.ReadChart(position);

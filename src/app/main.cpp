@@ -8,6 +8,25 @@
 #include "app/MainWindow.h"
 #include "settings/Workspace.h"
 
+namespace {
+
+// A shipped file that an interrupted copy (a full disk) left cut short is offered for repair.
+void OfferRepair(const std::filesystem::path& workspace, const std::filesystem::path& shipped) {
+    const std::vector<std::string> cut = velmora::FindCutSeeds(workspace, shipped);
+    if (cut.empty()) return;
+    QString names;
+    for (const std::string& name : cut) names += QString::fromStdString(name) + QLatin1Char('\n');
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Velmora Windows 3.4"),
+                    QStringLiteral("These files of the workspace are incomplete:\n%1"
+                                   "Copy them again from the program's data?")
+                        .arg(names),
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setObjectName(QStringLiteral("RepairQuery"));
+    if (box.exec() == QMessageBox::Yes) velmora::RepairSeeds(workspace, shipped, cut);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmo"));
@@ -21,8 +40,10 @@ int main(int argc, char* argv[]) {
     try {
         if (!workspace) throw std::runtime_error("No workspace: set --workdir or $VELMORA_HOME.");
         const std::filesystem::path programDir = QApplication::applicationDirPath().toStdString();
-        velmora::SeedWorkspace(*workspace,
-                               velmora::FindShippedData(programDir, VELMORA_SHIPPED_DATA_DIR));
+        const std::filesystem::path shipped =
+            velmora::FindShippedData(programDir, VELMORA_SHIPPED_DATA_DIR);
+        velmora::SeedWorkspace(*workspace, shipped);
+        OfferRepair(*workspace, shipped);
         std::filesystem::current_path(*workspace);
     } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, QStringLiteral("Velmora Windows 3.4"),

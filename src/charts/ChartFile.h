@@ -32,11 +32,35 @@ constexpr int kChartFileReadPlace = 702;
 constexpr int kChartFileWritePlace = 703;
 constexpr int kChartFileTruncatePlace = 704;
 constexpr int kChartIndexWritePlace = 705;
+constexpr int kChartFileLockPlace = 706;  // another process holds the chart file too long
+constexpr int kChartJournalPlace = 707;   // the note of a deletion in progress
+
+// The note of a deletion in progress, "<chartFileName>.40j": 4 bytes "VDJ1", the record
+// number that is removed and the last record number (int32 each), then the last record's
+// 382 bytes that move into the gap.
+constexpr size_t kDeleteJournalSize = 4 + 4 + 4 + 382;
 
 // Appending to a chart file that already holds kMaxCharts charts.
 class ChartFileFull : public std::runtime_error {
 public:
     ChartFileFull() : std::runtime_error("The chart file is full (32767 charts).") {}
+};
+
+// A chart file larger than the index can count; it is refused before any record is read.
+class ChartFileTooLarge : public std::runtime_error {
+public:
+    explicit ChartFileTooLarge(const std::string& path)
+        : std::runtime_error("The chart file " + path +
+                             " holds more than 32767 charts and cannot be opened.") {}
+};
+
+// The chart an operation was asked for is no longer in the chart file: another process changed
+// the file since its list was shown. The list is current again when this is thrown.
+class ChartFileChanged : public std::runtime_error {
+public:
+    ChartFileChanged()
+        : std::runtime_error(
+              "The chart file was changed by another program; choose the chart again.") {}
 };
 
 // The chart file ("<chartFileName>.40e", headerless 382-byte records) and its sorted index
@@ -47,10 +71,21 @@ public:
 // (temporary file, then rename) after every change, so it never lags the records.
 // Read and write failures on the chart file throw FileError; nothing is changed in memory
 // when a write fails.
+//
+// Other processes (a second program, scripts of velmora-cli) may share the files. Every
+// operation holds an advisory lock on the chart file (exclusive for changes, shared for
+// reads) and first re-reads the files' state when another process changed them. An index
+// position names the chart the caller last saw at it; when that chart has moved, the operation
+// follows it, and when it is gone the operation throws ChartFileChanged. A deletion is noted in
+// a journal before the records move, so a process killed at any instant leaves the next one
+// to finish it: no chart is ever lost or doubled.
 class ChartFile {
 public:
     // Opens the chart file, creating it empty when it does not exist; throws FileError when it
-    // exists but cannot be opened (read-only medium, missing directory, no permission).
+    // cannot be opened (missing directory, no permission to read, not a regular file) and
+    // ChartFileTooLarge when it holds more charts than the index can count. On a read-only
+    // medium or without write permission the file serves reads and every change throws the
+    // FileError of opening it for writing.
     // dateOrder is the date order used for the names of charts saved without a name.
     ChartFile(const std::string& chartFileName, int16_t dateOrder);
     ~ChartFile();
@@ -74,6 +109,10 @@ public:
     static ChartKey MakeKey(const ChartRecord& record, int32_t recordNumber);
     // Rebuilds the index from the records of the chart file.
     void RebuildIndex();
+    // Re-reads the files' state when another process changed them since this object last saw
+    // them (the chart file's size and times, the index file's identity, size and time).
+    void Refresh();
+    bool writable() const { return writeError_ == 0; }
 
     // The chooser's lines: the first 22 characters of every key, in index order.
     std::vector<std::string> ChooserEntries() const;
@@ -89,17 +128,38 @@ public:
     static int32_t RecordNumberOf(const ChartKey& key);
 
 private:
-    void OpenIndex();
-    bool LoadIndex(const std::string& bytes);
+    // What identifies the files' state; another process that changes them changes this.
+    struct FileState {
+        int64_t chartSize{-1};
+        int64_t chartModified{0};  // ns
+        int64_t chartChanged{0};   // ns
+        uint64_t indexInode{0};
+        int64_t indexSize{-1};
+        int64_t indexModified{0};  // ns
+        bool operator==(const FileState&) const = default;
+    };
+    FileState CurrentState() const;
+    void Load(bool exclusive);
+    void RefreshLocked(bool exclusive);
+    void RequireWritable() const;
+    std::vector<ChartKey> KeysFromRecords() const;
+    void RecoverDeletion();
+    int FollowChart(int position, const ChartKey& seen) const;
+    void SaveIndexAfterChange();
+    bool LoadIndex(const std::string& bytes, const std::vector<ChartKey>& keys);
     void InsertKey(const ChartKey& key);
     void SaveIndex();
     std::string EncodeIndex() const;
     void ReadRecordBytes(int32_t recordNumber, unsigned char* out) const;
     void WriteRecordBytes(int32_t recordNumber, const unsigned char* bytes);
+    int CheckedPosition(int position) const;
     int32_t RecordNumberAt(int position) const;
 
     std::string chartPath_;
     std::string indexPath_;
+    std::string journalPath_;
+    int writeError_{0};  // FileError code of opening the chart file for writing; 0: writable
+    FileState seen_;     // the files' state after this object last read or wrote them
     int16_t dateOrder_{0};
     int fd_{-1};
     int recordCount_{0};  // whole records in the chart file; trailing partial bytes not counted

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <iostream>
+#include <stdexcept>
 #include <string_view>
 
 #include "charts/ChartFile.h"
@@ -13,6 +14,7 @@
 #include "engine/Ephemeris.h"
 #include "engine/text/Cp1252.h"
 #include "engine/text/EntryFields.h"
+#include "engine/text/ValueChecks.h"
 #include "places/AutoTimeShift.h"
 #include "places/CityTable.h"
 #include "places/Locality.h"
@@ -77,6 +79,7 @@ void ReadTimeOption(const std::string& text, DateTimeBlock& time) {
 void SetText(std::array<char, 21>& field, const std::string& option, const std::string& text) {
     const std::string bytes = Utf8ToCp1252(text);
     if (bytes.size() > field.size() - 1) Refuse(option, text, "longer than 20 characters");
+    if (HasControlCharacter(bytes)) Refuse(option, text, "holds a control character");
     SetFieldText(field, bytes);
 }
 
@@ -125,6 +128,10 @@ void SetNamedPlace(const ChartInput& input, const Options& options, ChartRecord&
     }
     CopyLocality(ReadLocality(table, named.front()), record);
     table.Close();
+    if (const auto problem = PlaceProblem(record.latitude, record.longitude)) {
+        throw std::runtime_error("--place: the locality '" + input.place + "' in city.dbf has " +
+                                 *problem);
+    }
 }
 
 void SetPlace(const ChartInput& input, const Options& options, ChartRecord& record) {
@@ -155,6 +162,10 @@ void SetPlace(const ChartInput& input, const Options& options, ChartRecord& reco
         record.areaCode = options.defaultAreaCode;
         record.longitude = options.defaultLongitude;
         record.latitude = options.defaultLatitude;
+        if (const auto problem = PlaceProblem(record.latitude, record.longitude)) {
+            throw std::runtime_error("the default place of the options has " + *problem +
+                                     "; give --place or --lat/--lon");
+        }
     }
     if (!input.country.empty()) {
         record.countryCode =
@@ -305,6 +316,9 @@ ChartFromInput ChartFromInputs(const ChartInput& input, const Options& sessionOp
     result.record = BirthDataFromInput(input, options);
     if (input.shift.empty() || IsAutoTimeShift(input.shift)) {
         result.shiftCertain = AutoTimeShift(FieldText(options.dataDir), result.record);
+        if (const auto problem = TimeShiftProblem(result.record.timeShift)) {
+            throw std::runtime_error("the time tables give a " + *problem + "; give --shift");
+        }
     } else {
         const double shift = ReadNumberOption("--shift", input.shift);
         if (std::fabs(shift) > 24.0) Refuse("--shift", input.shift, "outside -24..24");

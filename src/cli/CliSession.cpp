@@ -4,7 +4,10 @@
 #include <iostream>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
+#include "engine/text/FileError.h"
+#include "engine/text/TextUtil.h"
 #include "settings/OptionsFile.h"
 #include "settings/SideSettings.h"
 #include "settings/Workspace.h"
@@ -27,10 +30,31 @@ const Options& CliSession::options() {
     if (!workdir.empty()) settings.workdirArgument = workdir;
     const auto workspace = ChooseWorkspace(settings);
     if (!workspace) throw std::runtime_error("No workspace: set --workdir or $VELMORA_HOME.");
-    SeedWorkspace(*workspace, FindShippedData(ProgramDir(), VELMORA_SHIPPED_DATA_DIR));
+    const std::filesystem::path shipped = FindShippedData(ProgramDir(), VELMORA_SHIPPED_DATA_DIR);
+    SeedWorkspace(*workspace, shipped);
+    // A shipped file cut short by an interrupted copy is only the beginning of the same bytes,
+    // so putting the whole file back loses nothing.
+    for (const std::string& name : FindCutSeeds(*workspace, shipped)) {
+        try {
+            RepairSeeds(*workspace, shipped, {name});
+            std::cerr << "velmora-cli: " << name << " was incomplete and has been copied again\n";
+        } catch (const FileError& error) {
+            // A read-only workspace still serves what it can.
+            std::cerr << "velmora-cli: " << name << " is incomplete and could not be copied again"
+                      << " (Error " << error.code() << " " << error.place() << ": "
+                      << ErrorText(error.code()) << ")\n";
+        }
+    }
     std::filesystem::current_path(*workspace);
     OptionsFile file(options_);
-    file.Load();
+    try {
+        file.Load();
+    } catch (const FileError& error) {
+        if (error.place() != OptionsFile::kPlaceLoadRead) throw;
+        std::cerr << "velmora-cli: Error " << error.code() << " " << error.place() << ": "
+                  << ErrorText(error.code())
+                  << " (options.cfg is left as it is; the default options are used)\n";
+    }
     options_ = file.options();
     // The side file's damage does not stop a command: its defaults stand in, and stderr says
     // which values were replaced.

@@ -18,43 +18,22 @@ namespace {
 
 constexpr int kCodeInvalidFormat = 11;  // "Invalid format"
 constexpr int kCodeShortRead = 100;     // "Disk read error"
-constexpr int kCodeShortWrite = 101;    // "Disk write error"
-constexpr int kCodeNotAFile = 5;        // "File access denied"
 
-// Reads exactly `size` bytes at `offset`; fewer bytes (the end of the file) or a failure throws.
-void ReadExact(int fd, int64_t offset, unsigned char* out, size_t size, int place) {
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::pread(fd, out + done, size - done, static_cast<off_t>(offset + done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ThrowFileErrorFromErrno(place);
-        if (n == 0) throw FileError(kCodeShortRead, place);
-        done += static_cast<size_t>(n);
-    }
-}
-
-void WriteExact(int fd, int64_t offset, const unsigned char* data, size_t size, int place) {
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::pwrite(fd, data + done, size - done, static_cast<off_t>(offset + done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ThrowFileErrorFromErrno(place);
-        if (n == 0) throw FileError(kCodeShortWrite, place);
-        done += static_cast<size_t>(n);
-    }
-}
-
+// A table opens for writing where it can, and for reading on a read-only medium or without
+// write permission, so reading never depends on the right to change it; a write to it then
+// fails with the open's error. A directory, pipe or device is no table (reading a pipe could
+// wait forever).
 int OpenTableFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) ThrowFileErrorFromErrno(kPlaceTableOpen);
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        // A directory, pipe or device is no table (reading a pipe could wait forever).
-        const int code = S_ISDIR(info.st_mode) ? 16 : kCodeNotAFile;
-        ::close(fd);
-        throw FileError(code, kPlaceTableOpen);
+    try {
+        return OpenRegularFile(path, O_RDWR, kPlaceTableOpen);
+    } catch (const FileError& error) {
+        if (error.code() != static_cast<int>(FileErrorCode::kAccessDenied) &&
+            error.code() != static_cast<int>(FileErrorCode::kWriteProtected)) {
+            throw;
+        }
+        if (::access(path.c_str(), F_OK) != 0) throw;
+        return OpenRegularFile(path, O_RDONLY, kPlaceTableOpen);
     }
-    return fd;
 }
 
 }  // namespace
@@ -98,7 +77,7 @@ void DbfTable::ReadHeader() {
     const size_t imageSize =
         static_cast<size_t>(std::min<int64_t>(fileSize, static_cast<int64_t>(kDbfHeaderImageSize)));
     header_.fill(0);
-    ReadExact(fd_, 0, header_.data(), imageSize, kPlaceTableHeader);
+    ReadExactAt(fd_, 0, header_.data(), imageSize, kPlaceTableHeader);
 
     // The full 32-bit count and 16-bit length: tables of more than 32767 records and records
     // longer than 255 bytes are ordinary dBASE files.
@@ -163,8 +142,8 @@ std::string DbfTable::BlankRecord() const {
 std::string DbfTable::ReadRecord(int32_t index) {
     if (index < 0 || index >= recordCount_ || fd_ < 0) return {};
     std::string block(static_cast<size_t>(recordLength_), '\0');
-    ReadExact(fd_, RecordOffset(index), reinterpret_cast<unsigned char*>(block.data()),
-              block.size(), kPlaceRecordRead);
+    ReadExactAt(fd_, RecordOffset(index), reinterpret_cast<unsigned char*>(block.data()),
+                block.size(), kPlaceRecordRead);
     ++recordReads_;
     return block.substr(1);
 }
@@ -174,15 +153,15 @@ void DbfTable::WriteRecord(int32_t index, const std::string& text) {
     // one before the first would overwrite it.
     if (index < 0 || index >= recordCount_ || fd_ < 0) return;
     const std::string block = " " + FitRecord(text);  // the deletion flag is always blank
-    WriteExact(fd_, RecordOffset(index), reinterpret_cast<const unsigned char*>(block.data()),
-               block.size(), kPlaceRecordWrite);
+    WriteExactAt(fd_, RecordOffset(index), reinterpret_cast<const unsigned char*>(block.data()),
+                 block.size(), kPlaceRecordWrite);
 }
 
 void DbfTable::RewriteRecords(int32_t removeIndex, int32_t insertIndex,
                               const std::string& insertText) {
     const int64_t recordsEnd = RecordOffset(recordCount_);
     std::string old(static_cast<size_t>(recordsEnd), '\0');
-    ReadExact(fd_, 0, reinterpret_cast<unsigned char*>(old.data()), old.size(), kPlaceRecordRead);
+    ReadExactAt(fd_, 0, reinterpret_cast<unsigned char*>(old.data()), old.size(), kPlaceRecordRead);
 
     const int32_t newCount = recordCount_ - (removeIndex >= 0 ? 1 : 0) + (insertIndex >= 0 ? 1 : 0);
     const std::string inserted = " " + FitRecord(insertText);

@@ -1,13 +1,16 @@
 #include "platform/GraphRenderer.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QMimeData>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
+#include "engine/text/FileError.h"
+#include "engine/text/SafeFile.h"
+#include "engine/text/TextUtil.h"
 #include "graphics/LineGraph.h"
 #include "platform/ColorMapping.h"
 #include "platform/PainterCanvas.h"
@@ -22,10 +25,22 @@ void PaintWith(QPainter& painter, const GraphPicture& graph, QSize size, GraphFi
     PaintGraph(painter, graph, size, MappingFor(fit, size));
 }
 
+constexpr int kPictureWritePlace = 722;  // place number of a failed picture export
+
+// The picture replaces an earlier file only once it is complete on disk, so a full disk
+// leaves the earlier file as it was; a device or FIFO is written in place, never replaced.
 bool WriteFile(const QByteArray& bytes, const QString& path, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error) *error = file.errorString();
+    try {
+        WriteFileAtomically(std::string(QFile::encodeName(path).constData()),
+                            std::string(bytes.constData(), static_cast<size_t>(bytes.size())),
+                            kPictureWritePlace);
+    } catch (const FileError& failure) {
+        if (error) {
+            *error = QStringLiteral("Error %1 %2: %3")
+                         .arg(failure.code())
+                         .arg(failure.place())
+                         .arg(QString::fromStdString(ErrorText(failure.code())));
+        }
         return false;
     }
     return true;

@@ -1,5 +1,8 @@
 #include "reports/AnalysisFiles.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <limits>
@@ -13,6 +16,8 @@ namespace {
 
 // Code of a failed write (disk full and the like).
 constexpr int kWriteFault = 101;
+constexpr int kAccessDenied = 5;
+constexpr int kWriteProtected = 150;
 
 std::string KeyString(const AnalysisKey& key) { return std::string(key.data(), key.size()); }
 
@@ -35,64 +40,50 @@ void AnalysisFiles::OpenFiles(std::string_view baseName) {
     count_ = 0;
     position_ = 0;
 
-    text_ = std::fopen(textPath_.c_str(), "rb");
-    if (text_ == nullptr) ThrowFileErrorFromErrno(kPlaceOpenAnalysisText);
-    std::error_code error;
-    const auto size = std::filesystem::file_size(textPath_, error);
-    if (error) throw FileError(FileErrorCodeFromErrno(error.value()), kPlaceOpenAnalysisText);
-    textSize_ = static_cast<long long>(size);
+    // A pipe or device under the text's name is refused instead of being waited on.
+    const int fd = OpenRegularFile(textPath_, O_RDONLY, kPlaceOpenAnalysisText);
+    text_ = ::fdopen(fd, "rb");
+    if (text_ == nullptr) {
+        const int code = FileErrorCodeFromErrno(errno);
+        ::close(fd);
+        throw FileError(code, kPlaceOpenAnalysisText);
+    }
+    const std::string text = ReadText();
+    textSize_ = static_cast<long long>(text.size());
 
-    if (!LoadIndex()) BuildIndex();
-}
-
-bool AnalysisFiles::LoadIndex() {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const auto indexTime = fs::last_write_time(indexPath_, error);
-    if (error) return false;
-    const auto textTime = fs::last_write_time(textPath_, error);
-    // An index older than its text was made before the text was edited.
-    if (error || indexTime < textTime) return false;
-
-    std::string bytes;
+    // The index is only a cache of the text's entries: it is taken when it lists exactly the
+    // entries the text holds, whatever the files' times say (a copy with its old time, an
+    // index left over from another text), and written again otherwise.
+    std::vector<AnalysisIndexEntry> entries = EntriesOf(text);
+    const std::string bytes = EncodeEntries(entries);
+    bool matches = false;
     try {
-        bytes = ReadWholeFile(indexPath_, kPlaceCreateAnalysisIndex);
+        matches = ReadWholeFile(indexPath_, kPlaceCreateAnalysisIndex, bytes.size()) == bytes;
     } catch (const FileError&) {
-        return false;
+        // Missing, unreadable, oversized or no regular file: written again below.
     }
-    if (bytes.size() % kAnalysisIndexEntrySize != 0) return false;
-    std::vector<AnalysisIndexEntry> entries;
-    entries.reserve(bytes.size() / kAnalysisIndexEntrySize);
-    for (std::size_t offset = 0; offset < bytes.size(); offset += kAnalysisIndexEntrySize) {
-        const AnalysisIndexEntry entry =
-            DecodeAnalysisIndexEntry(reinterpret_cast<const unsigned char*>(bytes.data()) + offset);
-        if (entry.keyLength != kAnalysisKeyLength || entry.textPosition < 0 ||
-            entry.textPosition > textSize_)
-            return false;
-        entries.push_back(entry);
-    }
+    if (!matches) SaveIndex(bytes);
     UseIndex(std::move(entries));
-    return true;
 }
 
-void AnalysisFiles::UseIndex(std::vector<AnalysisIndexEntry> entries) {
-    index_ = std::move(entries);
-    firstPosition_.clear();
-    firstPosition_.reserve(index_.size());
-    for (const AnalysisIndexEntry& entry : index_)
-        firstPosition_.try_emplace(KeyString(entry.key), entry.textPosition);
-}
-
-void AnalysisFiles::BuildIndex() {
-    if (text_ == nullptr) return;
-    // Read the whole text once; the entries are found in memory.
+std::string AnalysisFiles::ReadText() {
     std::string text;
     std::rewind(text_);
     char chunk[65536];
     std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, text_)) > 0) text.append(chunk, got);
+    while ((got = std::fread(chunk, 1, sizeof chunk, text_)) > 0) {
+        // Positions in the index are int32; a larger text cannot be indexed.
+        if (text.size() + got > kMaxAnalysisTextSize) {
+            throw FileError(8, kPlaceOpenAnalysisText);  // Not enough memory
+        }
+        text.append(chunk, got);
+    }
+    if (std::ferror(text_)) throw FileError(100, kPlaceOpenAnalysisText);  // Disk read error
     std::clearerr(text_);
+    return text;
+}
 
+std::vector<AnalysisIndexEntry> AnalysisFiles::EntriesOf(const std::string& text) {
     std::vector<AnalysisIndexEntry> entries;
     std::size_t at = 0;
     while (at < text.size()) {
@@ -111,20 +102,44 @@ void AnalysisFiles::BuildIndex() {
         entry.textPosition = static_cast<int32_t>(at);
         entries.push_back(entry);
     }
+    return entries;
+}
 
+std::string AnalysisFiles::EncodeEntries(const std::vector<AnalysisIndexEntry>& entries) {
     std::string bytes(entries.size() * kAnalysisIndexEntrySize, '\0');
     for (std::size_t i = 0; i < entries.size(); ++i)
         EncodeAnalysisIndexEntry(entries[i], reinterpret_cast<unsigned char*>(bytes.data()) +
                                                  i * kAnalysisIndexEntrySize);
+    return bytes;
+}
+
+void AnalysisFiles::SaveIndex(const std::string& bytes) {
     try {
         WriteFileAtomically(indexPath_, bytes, kPlaceCreateAnalysisIndex);
     } catch (const FileError& error) {
         // A write that fails part way leaves no index behind, so the next interpretation
-        // builds it again; this one goes on with the index in memory.
-        if (error.code() != kWriteFault) throw;
+        // builds it again; this one goes on with the index in memory. So does one in a
+        // read-only workspace, or where a pipe or device holds the index's name.
+        if (error.code() != kWriteFault && error.code() != kAccessDenied &&
+            error.code() != kWriteProtected)
+            throw;
     }
-    UseIndex(std::move(entries));
     indexRebuilt_ = true;
+}
+
+void AnalysisFiles::UseIndex(std::vector<AnalysisIndexEntry> entries) {
+    index_ = std::move(entries);
+    firstPosition_.clear();
+    firstPosition_.reserve(index_.size());
+    for (const AnalysisIndexEntry& entry : index_)
+        firstPosition_.try_emplace(KeyString(entry.key), entry.textPosition);
+}
+
+void AnalysisFiles::BuildIndex() {
+    if (text_ == nullptr) return;
+    std::vector<AnalysisIndexEntry> entries = EntriesOf(ReadText());
+    SaveIndex(EncodeEntries(entries));
+    UseIndex(std::move(entries));
 }
 
 bool AnalysisFiles::FindText(std::string_view key) {

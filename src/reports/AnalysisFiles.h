@@ -24,6 +24,9 @@ constexpr int kPlaceCloseAnalysisText = 590;
 constexpr std::size_t kAnalysisTextBufferSize = 4096;
 // The character that ends every text.
 constexpr unsigned char kAnalysisTextEnd = '\\';
+// A larger text file is refused (Not enough memory): its index positions are int32 and the
+// text is read whole to check the index against it.
+constexpr std::size_t kMaxAnalysisTextSize = std::size_t{256} << 20;
 // The base name is used up to this many characters.
 constexpr std::size_t kAnalysisBaseNameLength = 79;
 
@@ -34,9 +37,10 @@ public:
     AnalysisFiles& operator=(const AnalysisFiles&) = delete;
     ~AnalysisFiles();  // closes a text file still open, reporting nothing
 
-    // Opens the text file (FileError place 582 when it cannot be read) and reads the index
-    // once. The index is rebuilt when it is missing or damaged, older than the text file, or
-    // points past the end of the text file.
+    // Opens the text file (FileError place 582 when it cannot be read or is no regular file)
+    // and reads the index once. The index is checked against the text: unless it lists exactly
+    // the text's entries (keys and positions, in order) it is rebuilt, whatever the files'
+    // times say.
     void OpenFiles(std::string_view baseName);
     // Builds the index from the text file and saves it beside it. An index that cannot be
     // created is FileError place 556; one whose writing fails (disk full) is not left on disk
@@ -57,7 +61,10 @@ public:
     bool found() const { return found_; }
 
 private:
-    bool LoadIndex();
+    std::string ReadText();
+    static std::vector<AnalysisIndexEntry> EntriesOf(const std::string& text);
+    static std::string EncodeEntries(const std::vector<AnalysisIndexEntry>& entries);
+    void SaveIndex(const std::string& bytes);
     void UseIndex(std::vector<AnalysisIndexEntry> entries);
 
     std::string textPath_;

@@ -1,5 +1,6 @@
 #include "settings/OptionsFile.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,18 +15,32 @@ namespace velmora {
 
 namespace {
 
-// Reads the first record of the file; false when the file cannot be opened or read or is
-// shorter than a record. Only a failing close of a file that was read is an error.
-bool ReadRecord(const std::string& path, OptionsBytes& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return false;
-    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
-    if (got != bytes.size()) {
-        std::fclose(file);
-        return false;
+enum class RecordRead { kRead, kMissingOrShort };
+
+// Reads the first record of the file. A missing file or one shorter than a record is replaced
+// by the defaults; a file that exists but cannot be read (no permission, not a regular file,
+// a read error) throws FileError, because replacing it would destroy the user's settings.
+RecordRead ReadRecord(const std::string& path, OptionsBytes& bytes) {
+    int fd = -1;
+    try {
+        fd = OpenRegularFile(path, O_RDONLY, OptionsFile::kPlaceLoadRead);
+    } catch (const FileError& error) {
+        if (error.code() == static_cast<int>(FileErrorCode::kFileNotFound)) {
+            return RecordRead::kMissingOrShort;
+        }
+        throw;
     }
-    if (std::fclose(file) != 0) ThrowFileErrorFromErrno(OptionsFile::kPlaceLoadClose);
-    return true;
+    try {
+        ReadExactAt(fd, 0, bytes.data(), bytes.size(), OptionsFile::kPlaceLoadRead);
+    } catch (const FileError& error) {
+        ::close(fd);
+        if (error.code() == static_cast<int>(FileErrorCode::kDiskReadError)) {
+            return RecordRead::kMissingOrShort;
+        }
+        throw;
+    }
+    if (::close(fd) != 0) ThrowFileErrorFromErrno(OptionsFile::kPlaceLoadClose);
+    return RecordRead::kRead;
 }
 
 }  // namespace
@@ -35,7 +50,15 @@ OptionsFile::OptionsFile(const Options& current, std::string fileName)
 
 void OptionsFile::Load() {
     OptionsBytes bytes{};
-    if (ReadRecord(fileName_, bytes)) {
+    RecordRead outcome = RecordRead::kMissingOrShort;
+    try {
+        outcome = ReadRecord(fileName_, bytes);
+    } catch (const FileError&) {
+        // The session runs on the defaults; the file is left as it is.
+        SetDefaults(options_);
+        throw;
+    }
+    if (outcome == RecordRead::kRead) {
         // A record that was read is used as stored; Options' readings guard damaged values.
         SideSettings side = std::move(options_.side);
         options_ = DecodeOptions(bytes.data());

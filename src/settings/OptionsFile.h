@@ -10,11 +10,14 @@ namespace velmora {
 // The short-lived object through which every settings command runs: it works on a private
 // copy of the settings, which the caller copies back over the current settings afterwards.
 // Failures to create, write, close or delete the file throw FileError with the place numbers
-// below; a missing, unreadable or short file at Load is not a failure.
+// below; a missing or short file at Load is not a failure. A file that exists but cannot be
+// read (permission, a pipe or device, a read error) throws FileError at kPlaceLoadRead and is
+// left as it is; the defaults are then the object's settings.
 class OptionsFile {
 public:
     // Place numbers of the file operations, reported with a FileError.
     static constexpr int kPlaceLoadClose = 261;
+    static constexpr int kPlaceLoadRead = 262;  // the file exists but cannot be read
     static constexpr int kPlaceLoadCreate = 353;
     static constexpr int kPlaceSaveCreate = 310;
     static constexpr int kPlaceSaveWrite = 341;
@@ -26,8 +29,9 @@ public:
     explicit OptionsFile(const Options& current, std::string fileName = "options.cfg");
     virtual ~OptionsFile() = default;
 
-    // Reads the record from the file. A missing, unreadable or short file is replaced by the
-    // defaults, which are kept; a longer file gives its first record.
+    // Reads the record from the file. A missing or short file is replaced by the defaults,
+    // which are kept; a longer file gives its first record. A file that cannot be read keeps
+    // its content: the defaults are taken and FileError{code, kPlaceLoadRead} is thrown.
     void Load();
     // Writes the record to the file through a temporary file that is then renamed over it, so
     // a failure never leaves a truncated file.

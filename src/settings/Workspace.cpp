@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "engine/text/FileError.h"
+#include "engine/text/SafeFile.h"
+
 namespace velmora {
 
 namespace fs = std::filesystem;
@@ -9,6 +12,20 @@ namespace fs = std::filesystem;
 namespace {
 
 bool Set(const std::optional<std::string>& value) { return value && !value->empty(); }
+
+constexpr int kSeedPlace = 730;  // place number of a failed copy of a shipped file
+
+// The shipped data files: everything in the data folder but its .md notes.
+std::vector<fs::path> ShippedFiles(const fs::path& dataDir) {
+    std::vector<fs::path> files;
+    std::error_code error;
+    if (dataDir.empty() || !fs::is_directory(dataDir, error)) return files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dataDir, error)) {
+        if (!entry.is_regular_file(error) || entry.path().extension() == ".md") continue;
+        files.push_back(entry.path());
+    }
+    return files;
+}
 
 std::optional<std::string> Environment(const char* name) {
     const char* value = std::getenv(name);
@@ -47,18 +64,53 @@ WorkspaceSettings WorkspaceSettingsFromProcess(const std::vector<std::string>& a
 std::vector<std::string> SeedWorkspace(const fs::path& workspace, const fs::path& dataDir) {
     fs::create_directories(workspace);
     std::vector<std::string> copied;
-    std::error_code error;
-    if (dataDir.empty() || !fs::is_directory(dataDir, error)) return copied;
-    for (const fs::directory_entry& entry : fs::directory_iterator(dataDir)) {
-        // The folder's own notes are not data the program reads.
-        if (!entry.is_regular_file() || entry.path().extension() == ".md") continue;
-        const fs::path target = workspace / entry.path().filename();
+    for (const fs::path& source : ShippedFiles(dataDir)) {
+        const fs::path target = workspace / source.filename();
         // A file of that name (or anything else there, even a broken link) is the user's.
         if (fs::exists(fs::symlink_status(target))) continue;
-        fs::copy_file(entry.path(), target, fs::copy_options::skip_existing);
-        copied.push_back(entry.path().filename().string());
+        try {
+            // Written under a temporary name and then named, so a full disk never leaves a cut
+            // copy that later runs would take for the shipped file.
+            CreateFileAtomically(target.string(), ReadWholeFile(source.string(), kSeedPlace),
+                                 kSeedPlace);
+        } catch (const FileError& error) {
+            // Another process seeded it meanwhile, or the workspace is read-only: the program
+            // still serves what the workspace holds.
+            if (error.code() == 80 || error.code() == 5 || error.code() == 150) continue;
+            throw;
+        }
+        copied.push_back(source.filename().string());
     }
     return copied;
+}
+
+std::vector<std::string> FindCutSeeds(const fs::path& workspace, const fs::path& dataDir) {
+    std::vector<std::string> cut;
+    for (const fs::path& source : ShippedFiles(dataDir)) {
+        const fs::path target = workspace / source.filename();
+        std::error_code error;
+        if (!fs::is_regular_file(target, error)) continue;
+        const auto have = fs::file_size(target, error);
+        if (error || have >= fs::file_size(source, error) || error) continue;
+        try {
+            const std::string shipped = ReadWholeFile(source.string(), kSeedPlace);
+            const std::string copy = ReadWholeFile(target.string(), kSeedPlace);
+            // Only a beginning of the shipped file is a cut copy; a file the user changed is not.
+            if (shipped.compare(0, copy.size(), copy) == 0)
+                cut.push_back(source.filename().string());
+        } catch (const FileError&) {
+            // An unreadable file is reported when the program reads it.
+        }
+    }
+    return cut;
+}
+
+void RepairSeeds(const fs::path& workspace, const fs::path& dataDir,
+                 const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        WriteFileAtomically((workspace / name).string(),
+                            ReadWholeFile((dataDir / name).string(), kSeedPlace), kSeedPlace);
+    }
 }
 
 fs::path FindShippedData(const fs::path& programDir, const fs::path& sourceDataDir) {

@@ -27,11 +27,22 @@ WorkspaceSettings WorkspaceSettingsFromProcess(const std::vector<std::string>& a
 
 // Creates the workspace when needed and copies every data file of the shipped data folder (not
 // its .md notes) that it does not hold yet; files that exist are never overwritten. A missing
-// data folder seeds nothing. Returns the names of the files copied. Throws
-// std::filesystem::filesystem_error when the workspace cannot be created or a file cannot be
-// copied.
+// data folder seeds nothing. Each copy appears complete or not at all; a file that cannot be
+// created in a read-only workspace is skipped. Returns the names of the files copied. Throws
+// std::filesystem::filesystem_error when the workspace cannot be created and FileError when a
+// file cannot be copied for another reason (a full disk).
 std::vector<std::string> SeedWorkspace(const std::filesystem::path& workspace,
                                        const std::filesystem::path& dataDir);
+
+// The shipped files whose copy in the workspace is cut short: shorter than the shipped file and
+// equal to its beginning, as an interrupted copy (a full disk) leaves it. A file the user
+// changed is never counted.
+std::vector<std::string> FindCutSeeds(const std::filesystem::path& workspace,
+                                      const std::filesystem::path& dataDir);
+
+// Replaces the named workspace files by complete copies of the shipped ones. Throws FileError.
+void RepairSeeds(const std::filesystem::path& workspace, const std::filesystem::path& dataDir,
+                 const std::vector<std::string>& names);
 
 // The shipped data folder: "data" beside the program, "../share/velmora" from the program's
 // folder when installed, else the source tree's data folder the program was built from.

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <cmath>
+#include <functional>
 #include <map>
 
 #include "QtTestEnvironment.h"
@@ -303,6 +305,49 @@ TEST(ChartDialogTest, MissingTimeTablesAreReportedAndTheDialogStaysOpen) {
     EXPECT_TRUE(script.done());
     EXPECT_EQ(seen, std::vector<QString>{"File not found|Error 2 812"});
     EXPECT_DOUBLE_EQ(record.timeShift, -1.0);
+}
+
+// Values that came from damaged files (options, tables) or were pasted are refused on OK with
+// a message, and the dialog stays open.
+TEST(ChartDialogTest, ValuesNoTypedEntryCouldGiveAreRefused) {
+    const struct {
+        const char* name;
+        const char* box;
+        std::function<void(ChartRecord&)> damage;
+        std::function<void(QWidget*)> type;
+        double autoShift;
+    } cases[] = {
+        {"a line break pasted into the name", "ControlCharacters", [](ChartRecord&) {},
+         [](QWidget* dialog) { Control<QLineEdit>(dialog, "101")->setText("Two\nlines"); }, 8.0},
+        {"a default place of latitude NaN", "PlaceOutOfRange",
+         [](ChartRecord& record) { record.latitude = std::nan(""); }, [](QWidget*) {}, 8.0},
+        {"a locality latitude of 9999.99", "PlaceOutOfRange",
+         [](ChartRecord& record) { record.latitude = 9999.99; }, [](QWidget*) {}, 8.0},
+        {"a time table shift of 150 hours", "ShiftOutOfRange", [](ChartRecord&) {},
+         [](QWidget* dialog) { Control<QLineEdit>(dialog, "114")->setText("auto"); }, 150.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChartRecord record = Record();
+        c.damage(record);
+        bool refused = false;
+        ModalScript script(
+            {{"NEWCHART",
+              [&](QWidget* dialog) {
+                  c.type(dialog);
+                  ClickLater(Control<QPushButton>(dialog, "1"));
+              }},
+             {c.box,
+              [&](QWidget* box) {
+                  refused = true;
+                  ClickBoxButton(box, QMessageBox::Ok);
+              }},
+             {"NEWCHART", [](QWidget* dialog) { ClickLater(Control<QPushButton>(dialog, "2")); }}});
+        EXPECT_FALSE(
+            ChartDialog::EditChart(record, kMonthFirst, Services(true, c.autoShift), nullptr));
+        EXPECT_TRUE(script.done());
+        EXPECT_TRUE(refused);
+    }
 }
 
 TEST(ChartDialogTest, TimeShiftFieldTakesOnlyNumberAndAutoCharacters) {

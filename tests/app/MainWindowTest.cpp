@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <cstring>
 
 #include "AppFixture.h"
 #include "QtTestEnvironment.h"
@@ -513,6 +515,43 @@ TEST_F(MainWindowTest, DeleteAnsweredNoKeepsTheChartAndYesRemovesIt) {
                          }}});
     EXPECT_EQ(window_->LoadChart(), -1);
     EXPECT_TRUE(script.done());
+}
+
+// velmora-cli adds charts while the program is open: the chooser shows them, and a delete
+// confirmed after yet another add removes the chart that was chosen and nothing else.
+TEST_F(MainWindowTest, DeleteWhileAnotherProcessAddsRemovesOnlyTheChosenChart) {
+    StartWindow();
+    ChartTextWindow* chart = NewChartByKeys("Smith", "Ann", "12/25/1980", "9.05");
+    ASSERT_NE(chart, nullptr);
+    window_->Dispatch(cmd::kSave);
+    ASSERT_EQ(window_->chartFile().Count(), 1);
+    auto addElsewhere = [](const char* name) {
+        ChartFile other("CHART", 0);
+        ChartRecord record;
+        std::copy_n(name, std::strlen(name), record.name.begin());
+        other.AppendChart(record);
+    };
+    addElsewhere("Baker");
+    addElsewhere("Adams");
+    QStringList shown;
+    ModalScript script({{"CHOOSECHART",
+                         [&](QWidget* chooser) {
+                             const auto* list = chooser->findChild<QListWidget*>();
+                             for (int i = 0; list != nullptr && i < list->count(); ++i)
+                                 shown << list->item(i)->text().trimmed();
+                             ClickLater(Control<QPushButton>(chooser, "1"));  // the first: ADAMS
+                         }},
+                        {"DeleteQuery", [&](QWidget* box) {
+                             addElsewhere(
+                                 "Aaron");  // sorts first: ADAMS is no longer at position 0
+                             ClickBoxButton(box, QMessageBox::Yes);
+                         }}});
+    window_->Dispatch(cmd::kDelete);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(shown, QStringList({"ADAMS", "BAKER", "SMITH ANN"}));
+    ChartFile after("CHART", 0);
+    EXPECT_EQ(after.ChooserEntries(),
+              (std::vector<std::string>{"AARON  ", "BAKER  ", "SMITH ANN "}));
 }
 
 TEST_F(MainWindowTest, ChartFileCommandSwitchesFilesAndExitWritesTheName) {

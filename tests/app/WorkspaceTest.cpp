@@ -80,6 +80,35 @@ TEST(WorkspaceTest, SeedsMissingFilesAndNeverOverwrites) {
     EXPECT_THROW(SeedWorkspace(root / "plain" / "ws", data), fs::filesystem_error);
 }
 
+TEST(WorkspaceTest, CutCopiesAreFoundAndRepairedButEditedFilesAreNot) {
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const fs::path root = temp.path().toStdString();
+    const fs::path data = root / "data";
+    const fs::path workspace = root / "ws";
+    fs::create_directories(data);
+    fs::create_directories(workspace);
+    const std::string shipped(100000, 'c');
+    for (const char* name : {"city.dbf", "analyse.ENG", "time2.dbf", "time1.dbf"})
+        Write(data / name, shipped);
+    Write(workspace / "city.dbf", shipped.substr(0, 16384));  // a full disk cut the copy
+    Write(workspace / "analyse.ENG", "");                     // cut before its first byte
+    Write(workspace / "time2.dbf", "edited by the user");     // shorter, but not the shipped start
+    Write(workspace / "time1.dbf", shipped);                  // complete
+
+    std::vector<std::string> cut = FindCutSeeds(workspace, data);
+    std::sort(cut.begin(), cut.end());
+    EXPECT_EQ(cut, (std::vector<std::string>{"analyse.ENG", "city.dbf"}));
+    RepairSeeds(workspace, data, cut);
+    EXPECT_EQ(Read(workspace / "city.dbf"), shipped);
+    EXPECT_EQ(Read(workspace / "analyse.ENG"), shipped);
+    EXPECT_EQ(Read(workspace / "time2.dbf"), "edited by the user");
+    EXPECT_TRUE(FindCutSeeds(workspace, data).empty());
+    // Seeding itself leaves no temporary files beside the copies.
+    SeedWorkspace(root / "fresh", data);
+    EXPECT_EQ(std::distance(fs::directory_iterator(root / "fresh"), fs::directory_iterator()), 4);
+}
+
 TEST(WorkspaceTest, FindsShippedDataBesideTheProgramFirst) {
     QTemporaryDir temp;
     const fs::path root = temp.path().toStdString();

@@ -122,8 +122,15 @@ TEST_F(CliProgramTest, FileErrorsEndWithStatusOne) {
     EXPECT_NE(result.err.find(" 701: "), std::string::npos) << result.err;
     EXPECT_EQ(SplitLines(result.err).size(), 1u);
 
-    // A localities table cut inside its header.
+    // A localities table cut inside its header (and changed there, or it would be taken for a
+    // cut copy of the shipped table and copied again).
     std::filesystem::resize_file(workspace_.path() / "city.dbf", 20);
+    {
+        std::fstream city(workspace_.path() / "city.dbf",
+                          std::ios::binary | std::ios::in | std::ios::out);
+        city.seekp(12);
+        city.put('\x5a');
+    }
     result = Run({"chart", "--date", "1990-06-15", "--time", "14:30", "--place", "Seattle"});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, "velmora-cli: Error 100 118: " + ErrorText(100) + "\n");

@@ -7,6 +7,7 @@
 
 #include "DbfFixture.h"
 #include "engine/text/FileError.h"
+#include "engine/text/SafeFile.h"
 #include "places/DbfTable.h"
 
 namespace velmora {
@@ -347,14 +348,18 @@ TEST_F(DbfTableTest, AFailedRewriteLeavesTheTableWhole) {
     Make(kNameFields, kTowns);
     const std::string before = Bytes();
     DbfTable table(dir.dataDir(), "t.dbf");
-    // The temporary file cannot be created where a directory of its name stands.
-    std::filesystem::create_directory(dir.path() / "t.dbf.tmp");
+    // The disk fills up while the new table is written.
+    fault::FailWritesAfter(100);
     const FileError error = ErrorOf([&] { table.AddRecord("MADRID       34"); });
+    fault::FailWritesAfter(-1);
+    EXPECT_EQ(error.code(), 101);
     EXPECT_EQ(error.place(), kPlaceRecordWrite);
     EXPECT_EQ(Bytes(), before);
     EXPECT_EQ(table.RecordCount(), 6);
     EXPECT_EQ(table.ReadRecord(5), "ZURICH       41");
-    std::filesystem::remove(dir.path() / "t.dbf.tmp");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1);  // no temporary file left
     table.DeleteRecord(0);
     EXPECT_EQ(table.ReadRecord(0), "LIMA         51");
 }

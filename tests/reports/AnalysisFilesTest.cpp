@@ -1,6 +1,7 @@
 // The analysis text file and its index, on small files written by the tests.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -96,13 +97,15 @@ TEST(AnalysisFilesTest, TextsAreCutAtTheBuffer) {
 TEST(AnalysisFilesTest, AMatchingIndexIsUsedAsItIs) {
     TempDir dir;
     dir.Write("analyse.ENG", "\\a one\\b two");
-    // Points "a" at the text of "b": proof that the index is read, not rebuilt.
-    dir.Write("analyse.IDX", Record("a      ", 9) + Record("b      ", 9));
-    MakeOlder(dir.File("analyse.ENG"));
+    const std::string index = Record("a      ", 3) + Record("b      ", 9);
+    dir.Write("analyse.IDX", index);
+    MakeOlder(dir.File("analyse.IDX"));  // times do not matter when the entries match
+    const auto written = std::filesystem::last_write_time(dir.File("analyse.IDX"));
     AnalysisFiles files;
     files.OpenFiles(dir.File("analyse"));
     EXPECT_FALSE(files.indexRebuilt());
-    ASSERT_TRUE(files.FindText("a"));
+    EXPECT_EQ(std::filesystem::last_write_time(dir.File("analyse.IDX")), written);
+    ASSERT_TRUE(files.FindText("b"));
     EXPECT_EQ(ReadText(files), "two");
 }
 
@@ -120,6 +123,13 @@ TEST(AnalysisFilesTest, AnIndexThatNoLongerFitsIsRebuilt) {
         {"negative position", Record("a      ", -1), false},
         {"cut record", Record("a      ", 3).substr(0, 11), false},
         {"key length not 7", "\x06" + Record("a      ", 3).substr(1), false},
+        // Newer than the text, well formed, and wrong: left over from another text or a new
+        // text copied with its old time.
+        {"empty", "", false},
+        {"a key pointing at another key's text", Record("a      ", 9) + Record("b      ", 9),
+         false},
+        {"positions of an older text", Record("a      ", 2) + Record("b      ", 7), false},
+        {"an entry missing", Record("a      ", 3), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,6 +194,29 @@ TEST(AnalysisFilesTest, FileErrorsCarryTheirPlaces) {
         FAIL() << "an index that cannot be created must be reported";
     } catch (const FileError& error) {
         EXPECT_EQ(error.place(), kPlaceCreateAnalysisIndex);
+    }
+}
+
+TEST(AnalysisFilesTest, FifosUnderTheFileNamesNeitherHangNorStopTheTexts) {
+    // A pipe as the text is refused; a pipe as the index is left alone and the index used from
+    // memory.
+    TempDir dir;
+    dir.Write("analyse.ENG", "\\a one");
+    ASSERT_EQ(::mkfifo(dir.File("analyse.IDX").c_str(), 0644), 0);
+    AnalysisFiles files;
+    files.OpenFiles(dir.File("analyse"));
+    ASSERT_TRUE(files.FindText("a"));
+    EXPECT_EQ(ReadText(files), "one");
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.File("analyse.IDX")));
+
+    std::filesystem::remove(dir.File("analyse.ENG"));
+    ASSERT_EQ(::mkfifo(dir.File("analyse.ENG").c_str(), 0644), 0);
+    try {
+        files.OpenFiles(dir.File("analyse"));
+        FAIL() << "opened";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.code(), 5);
+        EXPECT_EQ(error.place(), kPlaceOpenAnalysisText);
     }
 }
 

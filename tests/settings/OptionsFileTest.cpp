@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -196,6 +197,21 @@ TEST_F(OptionsFileTest, FailuresCarryTheirPlaceAndLeaveNoTemporaryFile) {
     } catch (const FileError& error) {
         EXPECT_EQ(error.place(), 403);
     }
+}
+
+TEST_F(OptionsFileTest, UnreadableFileIsReportedAndLeftAsItIs) {
+    const std::string path = Path("options.cfg");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);  // would hang a reader that waited for a writer
+    OptionsFile file(Custom(), path);
+    try {
+        file.Load();
+        FAIL() << "no exception";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.code(), 5);
+        EXPECT_EQ(error.place(), OptionsFile::kPlaceLoadRead);
+    }
+    EXPECT_EQ(EncodeOptions(file.options()), EncodeOptions(Defaults()));
+    EXPECT_TRUE(fs::is_fifo(path));
 }
 
 }  // namespace

@@ -78,6 +78,12 @@ TEST(EntryFieldsTest, AcceptsOnlyDaysThatExist) {
         const TypedDate d = ReadDate(c.text, c.order);
         EXPECT_EQ(IsValidDate(d.year, d.month, d.day), c.valid) << c.text;
     }
+    // Years where the stored int16 and the day count's uint16 reading part ways are refused.
+    const struct {
+        int year;
+        bool valid;
+    } years[] = {{-500, false}, {-1, false}, {0, true}, {32767, true}, {32768, false}};
+    for (const auto& y : years) EXPECT_EQ(IsValidDate(y.year, 3, 15), y.valid) << y.year;
 }
 
 TEST(EntryFieldsTest, ShowsReadsAndChecksTimes) {

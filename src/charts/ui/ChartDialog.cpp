@@ -11,6 +11,7 @@
 #include "engine/text/Cp1252.h"
 #include "engine/text/EntryFields.h"
 #include "engine/text/FileError.h"
+#include "engine/text/ValueChecks.h"
 #include "engine/text/ui/DateField.h"
 #include "engine/text/ui/FileErrorBox.h"
 #include "engine/text/ui/RealField.h"
@@ -221,6 +222,19 @@ bool ChartDialog::AcceptTimeShift() {
         }
     }
     record_.timeShift = finding.shift;
+    // A damaged time table can hold a shift no one could type; it is never stored.
+    if (const auto problem = TimeShiftProblem(record_.timeShift)) {
+        QMessageBox box(QMessageBox::Critical, windowTitle(),
+                        QStringLiteral("The time tables give a %1; type the time shift.")
+                            .arg(QString::fromStdString(*problem)),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("ShiftOutOfRange"));
+        box.exec();
+        record_.timeShift = 0.0;
+        timeShift_->Show(record_.timeShift);
+        timeShift_->setFocus();
+        return false;
+    }
     if (finding.certain) return true;
     // Skipped and repeated hours get their own message naming both shifts; the others the
     // program's long-standing "Adjustment not found".
@@ -237,7 +251,38 @@ bool ChartDialog::AcceptTimeShift() {
     return false;
 }
 
+// A line break or tab in a name would split the chart's line in lists and the index.
+bool ChartDialog::AcceptNames() {
+    for (QLineEdit* field : {name_, firstName_, remark_}) {
+        if (!HasControlCharacter(field->text().toStdString())) continue;
+        QMessageBox box(QMessageBox::Critical, windowTitle(),
+                        QStringLiteral("Names and remarks cannot hold control characters."),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("ControlCharacters"));
+        box.exec();
+        field->setFocus();
+        return false;
+    }
+    return true;
+}
+
+// The coordinates come from the options' default place or a locality of the tables; a damaged
+// file's values (NaN, a latitude of 9999.99) are refused as a typed value would be.
+bool ChartDialog::AcceptPlace() {
+    const auto problem = PlaceProblem(record_.latitude, record_.longitude);
+    if (!problem) return true;
+    QMessageBox box(QMessageBox::Critical, windowTitle(),
+                    QStringLiteral("The place has %1; choose the locality again.")
+                        .arg(QString::fromStdString(*problem)),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("PlaceOutOfRange"));
+    box.exec();
+    locality_->setFocus();
+    return false;
+}
+
 void ChartDialog::accept() {
+    if (!AcceptNames()) return;
     // A locality typed but not yet looked up is looked up first; without a choice the dialog
     // stays open on the locality the record holds.
     if (auto* validator = locality_->findChild<LocalityValidator*>()) {
@@ -252,6 +297,7 @@ void ChartDialog::accept() {
     // The checks run in the order the fields were made and stop at the first refusal.
     if (!date_->AcceptCheck(record_.birthTime)) return;
     if (!time_->AcceptCheck(record_.birthTime)) return;
+    if (!AcceptPlace()) return;
     if (!AcceptTimeShift()) return;
     QDialog::accept();
 }

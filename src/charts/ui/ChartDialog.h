@@ -66,6 +66,8 @@ private:
     void RefreshProvenance();
     void ShowProvenance(const TimeShiftFinding& finding);
     bool AcceptTimeShift();
+    bool AcceptNames();
+    bool AcceptPlace();
 
     ChartRecord record_;
     int dateOrder_{0};

@@ -70,8 +70,9 @@ TypedDate ReadDate(std::string_view text, int dateOrder) {
 }
 
 bool IsValidDate(int year, int month, int day) {
-    if (year < std::numeric_limits<int16_t>::min() || year > std::numeric_limits<int16_t>::max())
-        return false;
+    // The record stores the year as int16 and the day count reads it as uint16: only the years
+    // both read alike are dates.
+    if (year < kFirstYear || year > kLastYear) return false;
     if (month < 1 || month > 12) return false;
     return day >= 1 && day <= MonthLength(year, month);
 }

@@ -39,9 +39,13 @@ std::string ShowDate(const DateTimeBlock& date, int dateOrder);
 TypedDate ReadDate(std::string_view text, int dateOrder);
 
 // True for a day that exists in the month of that year, February 29 only in Gregorian leap
-// years (so 29 February 1900 and 2100 are refused). Years outside the stored 16-bit range are
+// years (so 29 February 1900 and 2100 are refused). Years outside kFirstYear..kLastYear are
 // refused too.
 bool IsValidDate(int year, int month, int day);
+// The years a date may have: the record keeps the year as int16, the day count reads the same
+// bits as uint16, and both agree only on 0..32767.
+constexpr int kFirstYear = 0;
+constexpr int kLastYear = 32767;
 
 // "14:30", " 9: 5".
 std::string ShowTime(const DateTimeBlock& time);
