@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/Aspects.h"
 #include "engine/ChartRecord.h"
@@ -10,6 +12,7 @@
 #include "graphics/DeviceMapping.h"
 #include "graphics/DisplayList.h"
 #include "graphics/DisplayListWriter.h"
+#include "graphics/WheelLabelLayout.h"
 #include "settings/Options.h"
 
 namespace velmora {
@@ -58,6 +61,13 @@ protected:
     void DrawZodiacRing();
     void DrawSignLabel(int sign);  // at (x2_, y2_), with the caller's text alignment
     void DrawPoints(const ChartRecord& record);
+    // Decides, before the points are drawn, which glyphs and labels must leave their places
+    // so that none overprints another or a text already in the list.
+    void PlanPointLabels(const ChartRecord& record);
+    // The boxes of the texts already in the list: the sign and cusp labels, captions.
+    std::vector<GraphBox> TextBoxesSoFar() const;
+    // Where point i's glyph and degree label draw at their own places.
+    LabelPiece MeasurePoint(bool retrograde, int i);
     void DrawGlyph(int point, int x, int y);
     void DrawAspects(const AspectList& aspects, const ChartRecord& first,
                      const ChartRecord& second);
@@ -90,6 +100,9 @@ protected:
     // Working angles handed between the build steps, radians.
     float angle1_{0.0f};
     float angle2_{0.0f};
+
+    // The placement of each point's glyph and label for the build under way, by PointId.
+    std::array<LabelPiece, 13> pieces_{};
 
 private:
     std::optional<DisplayListWriter> writer_;
