@@ -108,6 +108,7 @@ ColorRef ChartGraph::GraphColor(int index) const {
 }
 
 void ChartGraph::DrawZodiacRing() {
+    wheelItemsFrom_ = items_.Size();
     DisplayListWriter& w = Writer();
     w.AddPenColor(GraphColor(2));
     w.AddPenStyle(kPenSolid, 1);
@@ -164,9 +165,12 @@ void ChartGraph::DrawCusp(int i) {
 std::vector<GraphBox> ChartGraph::TextBoxesSoFar() const {
     std::vector<GraphBox> boxes;
     ItemBounds bounds;
-    for (const DrawItem& item : items_.Items()) {
-        const GraphBox box = bounds.Of(item);
-        if (std::holds_alternative<TextItem>(item)) boxes.push_back(box);
+    const auto& items = items_.Items();
+    for (size_t k = 0; k < items.size(); ++k) {
+        const GraphBox box = bounds.Of(items[k]);
+        if (k >= wheelItemsFrom_ && std::holds_alternative<TextItem>(items[k])) {
+            boxes.push_back(box);
+        }
     }
     return boxes;
 }
@@ -253,14 +257,7 @@ void ChartGraph::DrawPoint(bool retrograde, int i) {
         y2_ = G(y2_ + piece.glyphShiftY);
     }
     if (BuildOptions().hideDegrees == 0) {
-        const float longitude =
-            static_cast<float>((static_cast<double>(angle1_) + rotation_) * kRadiansToDegrees);
-        // Adding 0.0 turns a negative zero (a point a hair below 0 Aries) into " 0.0".
-        const double degMin = ToDegMin(DegreesInSign(longitude)) + 0.0;
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%4.1f", degMin);
-        std::string text = buffer;
-        if (retrograde) text += " R";
+        const std::string text = DegreeText(t, retrograde);
         w.AddFont(kMonospaceFace, 0, 0, Size(RoundToInt(2.5 * glyphUnit_)));
         w.AddTextAlign(kCentredOnBaseline);
         w.AddText(G(labelX), G(labelY), text);
@@ -272,6 +269,17 @@ void ChartGraph::DrawPoint(bool retrograde, int i) {
         w.AddTextAlign(kCentredOnBaseline);
         w.AddText(x2_, G(y2_ + glyphUnit_), PointAbbreviation(i));
     }
+}
+
+std::string ChartGraph::DegreeText(double t, bool retrograde) const {
+    const float longitude = static_cast<float>((t + rotation_) * kRadiansToDegrees);
+    // Adding 0.0 turns a negative zero (a point a hair below 0 Aries) into " 0.0".
+    const double degMin = ToDegMin(DegreesInSign(longitude)) + 0.0;
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%4.1f", degMin);
+    std::string text = buffer;
+    if (retrograde) text += " R";
+    return text;
 }
 
 void ChartGraph::DrawGlyph(int point, int x, int y) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,9 @@ public:
     void Draw(Canvas& canvas, const DeviceMapping& mapping, const Options& options) const;
 
     const DisplayList& Items() const { return items_; }
+    // Whether the graph is drawn stretched over its whole window or picture (time graphs)
+    // rather than as a centred square (wheels).
+    virtual bool Stretched() const { return false; }
     const ChartRecord& Record() const { return record_; }
     float Rotation() const { return rotation_; }
     int CenterX() const { return centerX_; }
@@ -64,7 +68,10 @@ protected:
     // Decides, before the points are drawn, which glyphs and labels must leave their places
     // so that none overprints another or a text already in the list.
     void PlanPointLabels(const ChartRecord& record);
-    // The boxes of the texts already in the list: the sign and cusp labels, captions.
+    // The degree label of a point at wheel angle t: degrees and tens of minutes within the
+    // sign, " R" appended when retrograde.
+    std::string DegreeText(double t, bool retrograde) const;
+    // The boxes of the texts of this wheel already in the list: its sign and cusp labels.
     std::vector<GraphBox> TextBoxesSoFar() const;
     // Where point i's glyph and degree label draw at their own places.
     LabelPiece MeasurePoint(bool retrograde, int i);
@@ -103,6 +110,9 @@ protected:
 
     // The placement of each point's glyph and label for the build under way, by PointId.
     std::array<LabelPiece, 13> pieces_{};
+    // Where the wheel being built began in the list; texts before it (captions, another
+    // wheel) are not the wheel's to keep clear of.
+    size_t wheelItemsFrom_{0};
 
 private:
     std::optional<DisplayListWriter> writer_;
