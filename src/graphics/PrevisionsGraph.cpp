@@ -92,12 +92,14 @@ void PrevisionsGraph::DrawTitle() {
     } legend[] = {{kPositiveColour, kPenSolid, "positive"},
                   {kNegativeColour, kPenSolid, "negative"},
                   {1, kPenDash, "global"}};
+    // Below the title lines, which may run across the whole width.
+    constexpr int kLegendY = 80 + 6 * kGlyph;
     int x = 5600;
     for (const auto& entry : legend) {
         w.AddPenColor(GraphColor(entry.colour));
         w.AddPenStyle(entry.style, 1);
-        w.AddLine(G(x), 80 + 4 * kGlyph, G(x + 400), 80 + 4 * kGlyph);
-        w.AddText(G(x + 480), 80 + 3 * kGlyph, entry.name);
+        w.AddLine(G(x), kLegendY + kGlyph, G(x + 400), kLegendY + kGlyph);
+        w.AddText(G(x + 480), kLegendY, entry.name);
         x += 1400;
     }
     w.AddPenStyle(kPenSolid, 1);
