@@ -34,6 +34,13 @@ public:
     virtual ChartSections& sections() = 0;
     // Makes a chart window of that kind on a copy of the record and shows it.
     virtual void OpenChartWindow(ChartWindowKind kind, const ChartRecord& record, bool saved) = 0;
+    // A chart window on a second chart made from `first` (transits, comparisons, solar
+    // revolution, progression): its wheel is the two charts' bi-wheel. By default a plain
+    // chart window.
+    virtual void OpenSecondChartWindow(const ChartRecord& first, const ChartRecord& second) {
+        (void)first;
+        OpenChartWindow(ChartWindowKind::Chart, second, true);
+    }
     // The save-file dialog of the text export; nothing when cancelled.
     virtual std::optional<QString> ChooseExportFile(const QString& proposed,
                                                     const QString& extension, QWidget* parent) = 0;

@@ -347,9 +347,19 @@ void MainWindow::ComputeChart(ChartRecord& record) {
     if (services_.computeChart) services_.computeChart(record);
 }
 
+void MainWindow::OpenSecondChartWindow(const ChartRecord& first, const ChartRecord& second) {
+    ShowChartWindow(ChartWindowKind::Chart, second, true, &first);
+}
+
 void MainWindow::OpenChartWindow(ChartWindowKind kind, const ChartRecord& record, bool saved) {
+    ShowChartWindow(kind, record, saved, nullptr);
+}
+
+void MainWindow::ShowChartWindow(ChartWindowKind kind, const ChartRecord& record, bool saved,
+                                 const ChartRecord* first) {
     // Building the first section can fail on a table; the window is then not opened.
     auto owned = std::make_unique<ChartTextWindow>(kind, record, *this);
+    if (first != nullptr) owned->SetFirstChart(*first);
     owned->SetUp();
     owned->SetSaved(saved);
     ChartTextWindow* window = owned.get();

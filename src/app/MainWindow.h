@@ -52,6 +52,10 @@ public:
     void ComputeChart(ChartRecord& record) override;
     ChartSections& sections() override { return *services_.sections; }
     void OpenChartWindow(ChartWindowKind kind, const ChartRecord& record, bool saved) override;
+    void OpenSecondChartWindow(const ChartRecord& first, const ChartRecord& second) override;
+    // A chart window of that kind, knowing the chart `first` it was made from when given.
+    void ShowChartWindow(ChartWindowKind kind, const ChartRecord& record, bool saved,
+                         const ChartRecord* first);
     std::optional<QString> ChooseExportFile(const QString& proposed, const QString& extension,
                                             QWidget* parent) override;
     SecondChartServices secondChartServices() override;

@@ -18,9 +18,9 @@ namespace {
 
 // The second chart keeps the zodiac and house system of the chart it was made from (or, for
 // a stored chart, its own), as every recomputation of an existing record does.
-void OpenComputed(ChartRecord second, ChartWindowHost& host) {
+void OpenComputed(ChartRecord second, ChartWindowHost& host, const ChartRecord& first) {
     host.ComputeChart(second);
-    host.OpenChartWindow(ChartWindowKind::Chart, second, true);
+    host.OpenSecondChartWindow(first, second);
 }
 
 void NoMoment(const char* title, QWidget* parent) {
@@ -40,7 +40,7 @@ void ShowSecondChart(const SecondChartInput& input, const ChartRecord& chart, Ch
             if (const auto* transits = std::get_if<TransitsInput>(&input.parameters)) {
                 ChartRecord second = transits->second;
                 NameSecondChart(second, "Transits", chart);
-                OpenComputed(second, host);
+                OpenComputed(second, host, chart);
             }
             return;
         case cmd::kCompareToDay:
@@ -49,12 +49,12 @@ void ShowSecondChart(const SecondChartInput& input, const ChartRecord& chart, Ch
                 ChartRecord second = day->second;
                 SetFieldText(second.name, "");
                 SetFieldText(second.firstName, "");
-                OpenComputed(second, host);
+                OpenComputed(second, host, chart);
             }
             return;
         case cmd::kCompareTwoCharts:
             if (const auto* stored = std::get_if<ChartRecord>(&input.parameters))
-                OpenComputed(*stored, host);
+                OpenComputed(*stored, host, chart);
             return;
         case cmd::kSolarRevolution:
             if (const auto* solar = std::get_if<SolarRevolutionInput>(&input.parameters)) {
@@ -67,7 +67,7 @@ void ShowSecondChart(const SecondChartInput& input, const ChartRecord& chart, Ch
                 }
                 second.birthTime = *moment;
                 NameSecondChart(second, "Solar revolution", chart);
-                OpenComputed(second, host);
+                OpenComputed(second, host, chart);
             }
             return;
         case cmd::kProgression:
@@ -85,7 +85,7 @@ void ShowSecondChart(const SecondChartInput& input, const ChartRecord& chart, Ch
                                         host.options().dateOrder == 1 ? kDayFirst : kMonthFirst));
                 second.birthTime = *moment;
                 NameSecondChart(second, "Progression", chart);
-                OpenComputed(second, host);
+                OpenComputed(second, host, chart);
             }
             return;
         default:
