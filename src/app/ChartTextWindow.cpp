@@ -95,6 +95,10 @@ void ChartTextWindow::SetUp() {
 }
 
 void ChartTextWindow::BuildView() {
+    if (!report_.empty()) {
+        for (const std::string& line : report_) AppendLine(line);
+        return;
+    }
     ChartSections& sections = host_.sections();
     const Options& options = host_.options();
     switch (kind_) {
@@ -194,7 +198,10 @@ CommandState ChartTextWindow::StateOf(int id) const {
         return kind_ == ChartWindowKind::Chart && firstChart_ ? CommandState::Enabled
                                                               : CommandState::Grayed;
     }
-    if (id == cmd::kMidPoints || id == cmd::kSecondChart) return CommandState::Grayed;
+    if (id == cmd::kMidPoints) {
+        return kind_ == ChartWindowKind::Chart ? CommandState::Enabled : CommandState::Grayed;
+    }
+    if (id == cmd::kSecondChart) return CommandState::Grayed;
     return TextWindow::StateOf(id);
 }
 
@@ -253,6 +260,9 @@ void ChartTextWindow::Command(int id) {
                     [this]() -> ChartFile& { return host_.chartFile(); },
                     host_.secondChartServices(), this))
                 ShowSecondChart(*input, record_, host_, this);
+            return;
+        case cmd::kMidPoints:
+            ShowMidPoints(record_, host_);
             return;
         case cmd::kDaisyWheel:
             if (GraphicWindowHost* graphics = GraphicsOf(host_)) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/ChartWindowKind.h"
 #include "engine/ChartRecord.h"
@@ -24,6 +26,9 @@ public:
     // Names a chart without a name after its date and time, sets the title and builds the
     // header and the first section.
     void SetUp();
+    // Lines shown after the header in place of the section of the window's kind; set before
+    // SetUp.
+    void SetReport(std::vector<std::string> lines) { report_ = std::move(lines); }
 
     ChartWindowKind kind() const { return kind_; }
     const ChartRecord& record() const { return record_; }
@@ -65,6 +70,7 @@ private:
     std::optional<ChartRecord> firstChart_;
     ChartWindowHost& host_;
     bool saved_{true};
+    std::vector<std::string> report_;
 };
 
 }  // namespace velmora

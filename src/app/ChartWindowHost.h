@@ -1,14 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/ChartWindowKind.h"
 #include "app/SecondChartCommands.h"
-
-class QWidget;
 
 namespace velmora {
 
@@ -34,12 +34,26 @@ public:
     virtual ChartSections& sections() = 0;
     // Makes a chart window of that kind on a copy of the record and shows it.
     virtual void OpenChartWindow(ChartWindowKind kind, const ChartRecord& record, bool saved) = 0;
-    // A chart window on a second chart made from `first` (transits, comparisons, solar
-    // revolution, progression): its wheel is the two charts' bi-wheel. By default a plain
-    // chart window.
-    virtual void OpenSecondChartWindow(const ChartRecord& first, const ChartRecord& second) {
+    // A chart window on a copy of the record that shows the report lines after its header in
+    // place of a section (the work of a second-chart command); a host without one shows the
+    // plain chart window.
+    virtual void OpenReportWindow(const ChartRecord& record,
+                                  const std::vector<std::string>& lines) {
+        (void)lines;
+        OpenChartWindow(ChartWindowKind::Chart, record, true);
+    }
+    // Shows a further child window, which deletes itself when closed.
+    virtual void OpenChildWindow(QWidget* window) {
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+    }
+    // A report window (as OpenReportWindow) on a second chart made from `first` (transits,
+    // comparisons, solar revolution, progression, previsions): its wheel is the two charts'
+    // bi-wheel. By default the plain report window.
+    virtual void OpenSecondChartWindow(const ChartRecord& first, const ChartRecord& second,
+                                       const std::vector<std::string>& lines) {
         (void)first;
-        OpenChartWindow(ChartWindowKind::Chart, second, true);
+        OpenReportWindow(second, lines);
     }
     // The save-file dialog of the text export; nothing when cancelled.
     virtual std::optional<QString> ChooseExportFile(const QString& proposed,

@@ -55,7 +55,7 @@ constexpr std::array kCommands = {
     CommandEntry{cmd::kCompareToFile, "Chart &2", "", "Compare to &file", "", S::Child, true},
     CommandEntry{cmd::kSolarRevolution, "Chart &2", "", "&Solar revolution", "", S::Child, true},
     CommandEntry{cmd::kProgression, "Chart &2", "", "&Progression", "", S::Child, true},
-    CommandEntry{cmd::kMidPoints, "Chart &2", "", "&Mid-points", "", S::None, false},
+    CommandEntry{cmd::kMidPoints, "Chart &2", "", "&Mid-points", "", S::Child, true},
     CommandEntry{cmd::kSecondChart, "Chart &2", "", "Second chart", "", S::None, false},
     CommandEntry{cmd::kDaisyWheel, "&Graphics", "", "&Daisy wheel\tF6", "F6", S::Child, true},
     CommandEntry{cmd::kPrevisions, "&Graphics", "", "&Previsions", "", S::Child, true},

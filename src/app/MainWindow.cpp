@@ -347,18 +347,36 @@ void MainWindow::ComputeChart(ChartRecord& record) {
     if (services_.computeChart) services_.computeChart(record);
 }
 
-void MainWindow::OpenSecondChartWindow(const ChartRecord& first, const ChartRecord& second) {
-    ShowChartWindow(ChartWindowKind::Chart, second, true, &first);
+void MainWindow::OpenSecondChartWindow(const ChartRecord& first, const ChartRecord& second,
+                                       const std::vector<std::string>& lines) {
+    OpenTextWindow(ChartWindowKind::Chart, second, true, lines, &first);
 }
 
 void MainWindow::OpenChartWindow(ChartWindowKind kind, const ChartRecord& record, bool saved) {
-    ShowChartWindow(kind, record, saved, nullptr);
+    OpenTextWindow(kind, record, saved, {}, nullptr);
 }
 
-void MainWindow::ShowChartWindow(ChartWindowKind kind, const ChartRecord& record, bool saved,
-                                 const ChartRecord* first) {
+void MainWindow::OpenReportWindow(const ChartRecord& record,
+                                  const std::vector<std::string>& lines) {
+    OpenTextWindow(ChartWindowKind::Chart, record, true, lines, nullptr);
+}
+
+void MainWindow::OpenChildWindow(QWidget* window) {
+    QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &QObject::destroyed, this, [this] {
+        if (!closing_) UpdateMenus();
+    });
+    window->show();
+    mdiArea_->setActiveSubWindow(sub);
+    UpdateMenus();
+}
+
+void MainWindow::OpenTextWindow(ChartWindowKind kind, const ChartRecord& record, bool saved,
+                                const std::vector<std::string>& report, const ChartRecord* first) {
     // Building the first section can fail on a table; the window is then not opened.
     auto owned = std::make_unique<ChartTextWindow>(kind, record, *this);
+    owned->SetReport(report);
     if (first != nullptr) owned->SetFirstChart(*first);
     owned->SetUp();
     owned->SetSaved(saved);

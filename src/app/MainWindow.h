@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/AppServices.h"
 #include "app/ChartWindowHost.h"
@@ -52,10 +54,11 @@ public:
     void ComputeChart(ChartRecord& record) override;
     ChartSections& sections() override { return *services_.sections; }
     void OpenChartWindow(ChartWindowKind kind, const ChartRecord& record, bool saved) override;
-    void OpenSecondChartWindow(const ChartRecord& first, const ChartRecord& second) override;
-    // A chart window of that kind, knowing the chart `first` it was made from when given.
-    void ShowChartWindow(ChartWindowKind kind, const ChartRecord& record, bool saved,
-                         const ChartRecord* first);
+    void OpenReportWindow(const ChartRecord& record,
+                          const std::vector<std::string>& lines) override;
+    void OpenChildWindow(QWidget* window) override;
+    void OpenSecondChartWindow(const ChartRecord& first, const ChartRecord& second,
+                               const std::vector<std::string>& lines) override;
     std::optional<QString> ChooseExportFile(const QString& proposed, const QString& extension,
                                             QWidget* parent) override;
     SecondChartServices secondChartServices() override;
@@ -78,6 +81,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // `first`, when given, is the chart the window's second chart was made from.
+    void OpenTextWindow(ChartWindowKind kind, const ChartRecord& record, bool saved,
+                        const std::vector<std::string>& report, const ChartRecord* first);
     void createActions();
     void createMenus();
     void UpdateMenus();

@@ -16,5 +16,7 @@ void AddReportCommand(CLI::App& app, CliSession& session);   // report
 void AddGraphCommands(CLI::App& app, CliSession& session);   // wheel, clock, linegraph
 void AddChartsCommands(CLI::App& app, CliSession& session);  // charts list|show|add|...
 void AddPlaceCommand(CLI::App& app, CliSession& session);    // place
+// transits, compare, compare-file, return, progression, previsions, midpoints
+void AddSecondChartCommands(CLI::App& app, CliSession& session);
 
 }  // namespace velmora

@@ -27,6 +27,7 @@ int main(int argc, char* argv[]) {
     AddSecondChartGraphCommands(app, session);
     AddChartsCommands(app, session);
     AddPlaceCommand(app, session);
+    AddSecondChartCommands(app, session);
     // Words that name no command, or that a command does not take, are reported before any
     // command runs.
     app.allow_extras();

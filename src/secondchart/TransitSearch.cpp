@@ -160,9 +160,10 @@ std::vector<TransitEvent> SearchTransits(const PositionSource& positions, const 
                                 event.transiting = body;
                                 event.natal = point;
                                 event.kind = kind;
-                                // At an edge the separation heads inwards when the transit
-                                // begins: towards 0 from the edge it crossed.
-                                const bool inwards = std::fabs(current) < std::fabs(previous);
+                                // At an edge the transit begins when the separation comes
+                                // from outside the orb: from above the upper edge, from below
+                                // the lower one.
+                                const bool inwards = level > 0 ? previous > edge : previous < edge;
                                 event.moment = level == 0 ? TransitMoment::Exact
                                                : inwards  ? TransitMoment::Begins
                                                           : TransitMoment::Ends;

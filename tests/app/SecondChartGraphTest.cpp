@@ -52,7 +52,7 @@ TEST_F(SecondChartGraphTest, GrayedStatesFollowTheWindowsThatCanFeedThem) {
     EXPECT_TRUE(Enabled(cmd::kTransitsLineGraph));
     EXPECT_TRUE(Enabled(cmd::kPrevisions));
     EXPECT_FALSE(Enabled(cmd::kSideBySide));  // one chart only
-    window_->OpenSecondChartWindow(natal, Computed({2026, 12, 13, 12, 0, 0}, "Transits"));
+    window_->OpenSecondChartWindow(natal, Computed({2026, 12, 13, 12, 0, 0}, "Transits"), {});
     EXPECT_TRUE(Enabled(cmd::kSideBySide));
     window_->OpenChartWindow(ChartWindowKind::Aspects, natal, true);
     EXPECT_FALSE(Enabled(cmd::kTransitsLineGraph));
@@ -63,7 +63,7 @@ TEST_F(SecondChartGraphTest, GrayedStatesFollowTheWindowsThatCanFeedThem) {
 TEST_F(SecondChartGraphTest, WheelOfASecondChartIsTheBiWheelAndSideBySideShowsBoth) {
     const ChartRecord natal = Computed({1990, 6, 15, 14, 30, 0}, "Natal");
     const ChartRecord transit = Computed({2026, 12, 13, 12, 0, 0}, "Transits");
-    window_->OpenSecondChartWindow(natal, transit);
+    window_->OpenSecondChartWindow(natal, transit, {});
     window_->Dispatch(cmd::kDaisyWheel);
     SecondGraphWindow* wheel = ActiveGraph();
     ASSERT_NE(wheel, nullptr);
@@ -76,7 +76,7 @@ TEST_F(SecondChartGraphTest, WheelOfASecondChartIsTheBiWheelAndSideBySideShowsBo
     EXPECT_FALSE(Enabled(cmd::kSideBySide));
     EXPECT_FALSE(Enabled(cmd::kTransitsLineGraph));
 
-    window_->OpenSecondChartWindow(natal, transit);
+    window_->OpenSecondChartWindow(natal, transit, {});
     window_->Dispatch(cmd::kSideBySide);
     ASSERT_NE(ActiveGraph(), nullptr);
     EXPECT_EQ(ActiveGraph()->windowTitle(), "Side by side");

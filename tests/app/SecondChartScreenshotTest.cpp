@@ -59,12 +59,12 @@ TEST_F(SecondChartScreenshotTest, TheGraphsOfTwoCharts) {
     const ChartRecord natal = Chart({1990, 6, 15, 14, 30, 0}, "Doe", "Jane");
     const ChartRecord transits = Chart({2026, 12, 13, 12, 0, 0}, "Transits", "Doe Jane");
 
-    window_->OpenSecondChartWindow(natal, transits);
+    window_->OpenSecondChartWindow(natal, transits, {});
     window_->Dispatch(cmd::kDaisyWheel);
     Maximize();
     EXPECT_TRUE(Grab(QStringLiteral("biwheel.png")));
 
-    window_->OpenSecondChartWindow(natal, Chart({1988, 3, 2, 8, 15, 0}, "Roe", "John"));
+    window_->OpenSecondChartWindow(natal, Chart({1988, 3, 2, 8, 15, 0}, "Roe", "John"), {});
     window_->Dispatch(cmd::kSideBySide);
     Maximize();
     EXPECT_TRUE(Grab(QStringLiteral("side-by-side.png")));

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <limits>
 
 #include "AppFixture.h"
@@ -20,6 +21,7 @@
 #include "charts/ChartFile.h"
 #include "engine/ChartEngine.h"
 #include "engine/text/FixedText.h"
+#include "reports/ReportLines.h"
 
 namespace velmora::testing {
 namespace {
@@ -108,12 +110,13 @@ TEST_F(SecondChartTest, ChartTwoCommandsAreEnabledInChartWindowsOnly) {
                            cmd::kProgression};
     Open(Chart(1));
     for (int id : dialogs) EXPECT_TRUE(window_->action(id)->isEnabled()) << id;
-    EXPECT_FALSE(window_->action(cmd::kMidPoints)->isEnabled());
+    EXPECT_TRUE(window_->action(cmd::kMidPoints)->isEnabled());
     EXPECT_FALSE(window_->action(cmd::kSecondChart)->isEnabled());
     for (ChartWindowKind kind :
          {ChartWindowKind::Analysis, ChartWindowKind::Aspects, ChartWindowKind::FictivePoints}) {
         Open(Chart(1), kind);
         for (int id : dialogs) EXPECT_FALSE(window_->action(id)->isEnabled()) << id;
+        EXPECT_FALSE(window_->action(cmd::kMidPoints)->isEnabled());
         // A grayed command does nothing even when it reaches the window.
         window_->Dispatch(cmd::kTransits);
     }
@@ -539,13 +542,80 @@ TEST_F(SecondChartTest, ProgressionShowsOneDayForEachYearOfLife) {
     EXPECT_EQ(shown->windowTitle(), "Progression Smith Ann");
 }
 
-TEST_F(SecondChartTest, PrevisionsAndCompareToFileOpenNoWindow) {
+TEST_F(SecondChartTest, TransitsListTheirEventsAfterTheHeader) {
+    ChartTextWindow* from = Open(Chart(1));
+    Run(cmd::kTransits, {{"TRANSITS", [](QWidget* dialog) {
+                              Control<QAbstractButton>(dialog, "102")->setChecked(true);  // Moon
+                              Ok(dialog);
+                          }}});
+    ChartTextWindow* shown = NewlyShown(*window_, from);
+    ASSERT_NE(shown, nullptr);
+    const std::vector<std::string> lines = Lines(shown);
+    // The Moon meets every natal point within a month: the window lists its moments.
+    const auto exact = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("\tMoon ") != std::string::npos && line.ends_with("\texact");
+    });
+    EXPECT_GT(exact, 10);
+}
+
+TEST_F(SecondChartTest, PrevisionsOpenTheirMomentsAndCompareToFileItsList) {
     ChartTextWindow* from = Open(Chart(1));
     Run(cmd::kPrevisions2, {{"PREVISIONS", [](QWidget* dialog) { Ok(dialog); }}});
-    Run(cmd::kCompareToFile, {{"COMPAREFILE", [](QWidget* dialog) { Ok(dialog); }}});
-    EXPECT_EQ(gathered_.size(), 2u);
-    EXPECT_EQ(ChildCount(), 1);
-    EXPECT_EQ(window_->activeChartWindow(), from);
+    ChartTextWindow* previsions = NewlyShown(*window_, from);
+    ASSERT_NE(previsions, nullptr);
+    EXPECT_EQ(previsions->windowTitle(), "Previsions Smith Ann");
+    // Twelve moments a week apart from the clock's time, each with its totals.
+    const std::vector<std::string> lines = Lines(previsions);
+    EXPECT_NE(
+        std::find_if(lines.begin(), lines.end(),
+                     [](const std::string& l) { return l.starts_with("06/15/1990 14:30\t"); }),
+        lines.end());
+    EXPECT_NE(
+        std::find_if(lines.begin(), lines.end(),
+                     [](const std::string& l) { return l.starts_with("08/31/1990 14:30\t"); }),
+        lines.end());
+
+    // Born 10 February 1962 at noon: positive 3016, negative -697 with the window's chart.
+    ChartRecord stored = Chart(0);
+    SetFieldText(stored.name, "Zed");
+    stored.birthTime = DateTimeBlock{1962, 2, 10, 12, 0, 0};
+    window_->chartFile().AppendChart(stored);
+    Open(Computed(Chart(0)));
+    Run(cmd::kCompareToFile, {{"COMPAREFILE", [](QWidget* dialog) {
+                                   Control<QAbstractButton>(dialog, "103")->click();  // both
+                                   for (const char* id : {"203", "204", "205"})
+                                       Control<QLineEdit>(dialog, id)->setText("0");
+                                   Control<QLineEdit>(dialog, "204")->setText("800");
+                                   Ok(dialog);
+                               }}});
+    auto* list = window_->findChild<QListWidget*>("CompareFileWindow");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->windowTitle(), "Compare to file Smith Ann");
+    ASSERT_EQ(list->count(), 2);  // the heading and Zed
+    EXPECT_TRUE(list->item(1)->text().startsWith("Zed")) << list->item(1)->text().toStdString();
+    // Activating the line compares the two charts.
+    emit list->itemActivated(list->item(1));
+    ChartTextWindow* compared = window_->activeChartWindow();
+    ASSERT_NE(compared, nullptr);
+    EXPECT_EQ(compared->windowTitle(), "Zed Ann");
+    const std::vector<std::string> comparison = Lines(compared);
+    EXPECT_NE(std::find(comparison.begin(), comparison.end(), "1: " + HeaderPersonLine(Chart(0))),
+              comparison.end());
+}
+
+TEST_F(SecondChartTest, MidPointsOpenTheirWindow) {
+    ChartTextWindow* from = Open(Chart(1));
+    window_->Dispatch(cmd::kMidPoints);
+    ChartTextWindow* shown = NewlyShown(*window_, from);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->windowTitle(), "Mid-points Smith Ann");
+    // Twelve points used in aspects by default: 66 pairs after the header lines.
+    const std::vector<std::string> lines = Lines(shown);
+    const auto pairs = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find('/') != std::string::npos && l.find('\t') != std::string::npos &&
+               l.find("Julian") == std::string::npos;
+    });
+    EXPECT_EQ(pairs, 66);
 }
 
 TEST_F(SecondChartTest, ADamagedChartGetsAMessageInsteadOfAMoment) {

@@ -71,3 +71,42 @@ TEST(ProgressionTest, FindsNothingForDamagedData) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Expected moments by hand: the days between the two moments (counting 29 February where it
+// falls) divided by 365.2422, added to the birth, to the nearest minute.
+TEST(ProgressionLeapYearTest, DaysCountTheLeapDay) {
+    struct Case {
+        const char* name;
+        DateTimeBlock birth;
+        DateTimeBlock chosen;
+        DateTimeBlock expected;
+    };
+    const Case cases[] = {
+        {"a year holding 29 February: 366 days, 1.002075 d",
+         {2000, 2, 28, 12, 0, 0},
+         {2001, 2, 28, 12, 0, 0},
+         {2000, 2, 29, 12, 3, 0}},
+        {"a common year into a leap year's March: 365 days, 0.999337 d",
+         {1999, 2, 28, 12, 0, 0},
+         {2000, 2, 28, 12, 0, 0},
+         {1999, 3, 1, 11, 59, 0}},
+        {"a year across 29 February 2000: 366 days",
+         {1999, 3, 1, 12, 0, 0},
+         {2000, 3, 1, 12, 0, 0},
+         {1999, 3, 2, 12, 3, 0}},
+    };
+    for (const Case& c : cases) {
+        ChartRecord natal;
+        natal.birthTime = c.birth;
+        std::optional<DateTimeBlock> moment = ProgressedMoment(natal, c.chosen, 0.0);
+        ASSERT_TRUE(moment) << c.name;
+        moment->weekday = 0;
+        EXPECT_EQ(*moment, c.expected) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace velmora

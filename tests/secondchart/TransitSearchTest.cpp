@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "SecondChartFixture.h"
 #include "charts/CivilMinutes.h"
@@ -152,6 +153,33 @@ TEST(TransitSearchTest, MoonTransitsMatchABruteForceScan) {
             if (f < best) best = f, bestMinute = m;
         }
         EXPECT_EQ(bestMinute, e.utMinute);
+    }
+}
+
+// With a small orb the Moon can pass both edges and the exact angle between two samples; each
+// pass still reads begins, exact, ends.
+TEST(TransitSearchTest, EveryPassBeginsIsExactAndEnds) {
+    const ChartRecord natal = NatalWithSunAt(200.0);
+    const ClassicPositions positions(natal);
+    for (double orb : {0.3, 1.0, 4.0}) {
+        TransitQuery query = Query(kMoon, kSun, Ut(2024, 5, 1), Ut(2024, 6, 1), kAllKinds);
+        query.orb = orb;
+        const auto events = SearchTransits(positions, natal, query);
+        // A month holds one or two passes of each of the eight angles.
+        ASSERT_GE(events.size(), 3u * 8) << orb;
+        std::map<int, std::vector<TransitMoment>> byKind;
+        for (const TransitEvent& e : events) byKind[e.kind].push_back(e.moment);
+        for (const auto& [kind, moments] : byKind) {
+            // Passes at both signed angles of a kind interleave; the orb of 4 degrees leaves
+            // none of them overlapping, so begins, exact, ends repeat for each kind.
+            int begun = 0;
+            for (TransitMoment m : moments) {
+                if (m == TransitMoment::Begins) ++begun;
+                if (m == TransitMoment::Ends) --begun;
+                EXPECT_GE(begun, 0) << orb << " kind " << kind;
+                EXPECT_LE(begun, 1) << orb << " kind " << kind;
+            }
+        }
     }
 }
 
