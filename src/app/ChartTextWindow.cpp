@@ -21,10 +21,12 @@
 #include "graphics/GraphPrintout.h"
 #include "graphics/ui/GraphCommands.h"
 #include "graphics/ui/GraphicWindowHost.h"
+#include "graphics/ui/SecondGraphCommands.h"
 #include "graphics/ui/WheelWindow.h"
 #include "platform/Printer.h"
 #include "reports/PrintReport.h"
 #include "reports/ReportPrintout.h"
+#include "secondchart/Previsions.h"
 #include "settings/Options.h"
 #include "textwin/ChartSections.h"
 #include "textwin/ExportName.h"
@@ -269,12 +271,20 @@ CommandState ChartTextWindow::StateOf(int id) const {
     }
     if (id == cmd::kExportFile || id == cmd::kPrintWindow) return CommandState::Enabled;
     if (id == cmd::kClock || id == cmd::kLineGraph) return CommandState::Enabled;
+    // The graphs of two charts follow what the window can feed them: a chart window feeds the
+    // transits and previsions graphs from its chart, a window on a second chart also the two
+    // wheels side by side.
+    if (id == cmd::kPrevisions || id == cmd::kTransitsLineGraph) {
+        return kind_ == ChartWindowKind::Chart ? CommandState::Enabled : CommandState::Grayed;
+    }
+    if (id == cmd::kSideBySide) {
+        return kind_ == ChartWindowKind::Chart && firstChart_ ? CommandState::Enabled
+                                                              : CommandState::Grayed;
+    }
     if (id == cmd::kMidPoints) {
         return kind_ == ChartWindowKind::Chart ? CommandState::Enabled : CommandState::Grayed;
     }
-    if (id == cmd::kSecondChart || id == cmd::kPrevisions || id == cmd::kSideBySide ||
-        id == cmd::kTransitsLineGraph)
-        return CommandState::Grayed;
+    if (id == cmd::kSecondChart) return CommandState::Grayed;
     return TextWindow::StateOf(id);
 }
 
@@ -338,8 +348,24 @@ void ChartTextWindow::Command(int id) {
             ShowMidPoints(record_, host_);
             return;
         case cmd::kDaisyWheel:
+            if (GraphicWindowHost* graphics = GraphicsOf(host_)) {
+                if (firstChart_) {
+                    OpenBiWheelWindow(*graphics, *firstChart_, record_);
+                } else {
+                    OpenWheelWindow(*graphics, record_);
+                }
+            }
+            return;
+        case cmd::kSideBySide:
+            if (GraphicWindowHost* graphics = GraphicsOf(host_); graphics && firstChart_)
+                OpenSideBySideWindow(*graphics, *firstChart_, record_);
+            return;
+        case cmd::kTransitsLineGraph:
             if (GraphicWindowHost* graphics = GraphicsOf(host_))
-                OpenWheelWindow(*graphics, record_);
+                RunTransitsLineGraphCommand(*graphics, record_, this);
+            return;
+        case cmd::kPrevisions:
+            RunPrevisionsGraph();
             return;
         case cmd::kPrintGraphic:
             // The wheel is printed by a wheel window of its own, which stays open.
@@ -360,6 +386,28 @@ void ChartTextWindow::Command(int id) {
             TextWindow::Command(id);
             return;
     }
+}
+
+void ChartTextWindow::RunPrevisionsGraph() {
+    GraphicWindowHost* graphics = GraphicsOf(host_);
+    if (graphics == nullptr) return;
+    const std::optional<SecondChartInput> input = RunSecondChartCommand(
+        cmd::kPrevisions2, record_, host_.options().dateOrder == 1 ? kDayFirst : kMonthFirst,
+        [this]() -> ChartFile& { return host_.chartFile(); }, host_.secondChartServices(), this);
+    if (!input) return;
+    const auto* previsions = std::get_if<PrevisionsInput>(&input->parameters);
+    if (previsions == nullptr) return;
+    const auto steps = ComputePrevisions(record_, previsions->second, previsions->step,
+                                         previsions->steps, AspectSettingsOf(host_.options()));
+    if (!steps) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Previsions"),
+                        QStringLiteral("No moment can be found for this chart."), QMessageBox::Ok,
+                        this);
+        box.setObjectName(QStringLiteral("NoMoment"));
+        box.exec();
+        return;
+    }
+    OpenPrevisionsGraphWindow(*graphics, record_, *steps);
 }
 
 void ChartTextWindow::PrintReports(int id) {

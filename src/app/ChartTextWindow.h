@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ public:
     const ChartRecord& record() const { return record_; }
     bool saved() const { return saved_; }
     void SetSaved(bool saved) { saved_ = saved; }
+    // The chart this window's second chart was made from: its wheel becomes the bi-wheel of
+    // the two, and Side by side shows them next to each other.
+    void SetFirstChart(const ChartRecord& first) { firstChart_ = first; }
+    const std::optional<ChartRecord>& firstChart() const { return firstChart_; }
 
     // Stores the chart in the chart file; false (after a message) when that failed or was
     // cancelled. A chart the window loaded or saved is not added again unasked: unchanged, the
@@ -70,11 +75,14 @@ private:
     void Repaint();
     // Builds and prints the reports of the print command: chart and aspects, analysis, or all.
     void PrintReports(int id);
+    // The previsions dialog on the chart, then the graph of the previsions' totals.
+    void RunPrevisionsGraph();
     void PrintReportAndWheel(const PrintReport& report);
     void SaveChartInFile(ChartFile& file);
 
     ChartWindowKind kind_{ChartWindowKind::Chart};
     ChartRecord record_;
+    std::optional<ChartRecord> firstChart_;
     ChartWindowHost& host_;
     bool saved_{true};
     std::vector<std::string> report_;

@@ -47,6 +47,14 @@ public:
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();
     }
+    // A report window (as OpenReportWindow) on a second chart made from `first` (transits,
+    // comparisons, solar revolution, progression, previsions): its wheel is the two charts'
+    // bi-wheel. By default the plain report window.
+    virtual void OpenSecondChartWindow(const ChartRecord& first, const ChartRecord& second,
+                                       const std::vector<std::string>& lines) {
+        (void)first;
+        OpenReportWindow(second, lines);
+    }
     // The save-file dialog of the text export; nothing when cancelled.
     virtual std::optional<QString> ChooseExportFile(const QString& proposed,
                                                     const QString& extension, QWidget* parent) = 0;

@@ -400,13 +400,18 @@ void MainWindow::ComputeChart(ChartRecord& record) {
     if (services_.computeChart) services_.computeChart(record, options_.side.ephemeris);
 }
 
+void MainWindow::OpenSecondChartWindow(const ChartRecord& first, const ChartRecord& second,
+                                       const std::vector<std::string>& lines) {
+    OpenTextWindow(ChartWindowKind::Chart, second, true, lines, &first);
+}
+
 void MainWindow::OpenChartWindow(ChartWindowKind kind, const ChartRecord& record, bool saved) {
-    OpenTextWindow(kind, record, saved, {});
+    OpenTextWindow(kind, record, saved, {}, nullptr);
 }
 
 void MainWindow::OpenReportWindow(const ChartRecord& record,
                                   const std::vector<std::string>& lines) {
-    OpenTextWindow(ChartWindowKind::Chart, record, true, lines);
+    OpenTextWindow(ChartWindowKind::Chart, record, true, lines, nullptr);
 }
 
 void MainWindow::OpenChildWindow(QWidget* window) {
@@ -421,10 +426,11 @@ void MainWindow::OpenChildWindow(QWidget* window) {
 }
 
 void MainWindow::OpenTextWindow(ChartWindowKind kind, const ChartRecord& record, bool saved,
-                                const std::vector<std::string>& report) {
+                                const std::vector<std::string>& report, const ChartRecord* first) {
     // Building the first section can fail on a table; the window is then not opened.
     auto owned = std::make_unique<ChartTextWindow>(kind, record, *this);
     owned->SetReport(report);
+    if (first != nullptr) owned->SetFirstChart(*first);
     owned->SetUp();
     owned->SetSaved(saved);
     ChartTextWindow* window = owned.get();

@@ -62,6 +62,8 @@ public:
     void OpenReportWindow(const ChartRecord& record,
                           const std::vector<std::string>& lines) override;
     void OpenChildWindow(QWidget* window) override;
+    void OpenSecondChartWindow(const ChartRecord& first, const ChartRecord& second,
+                               const std::vector<std::string>& lines) override;
     std::optional<QString> ChooseExportFile(const QString& proposed, const QString& extension,
                                             QWidget* parent) override;
     SecondChartServices secondChartServices() override;
@@ -85,8 +87,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // `first`, when given, is the chart the window's second chart was made from.
     void OpenTextWindow(ChartWindowKind kind, const ChartRecord& record, bool saved,
-                        const std::vector<std::string>& report);
+                        const std::vector<std::string>& report, const ChartRecord* first);
     void createActions();
     void createMenus();
     void UpdateMenus();

@@ -66,7 +66,7 @@ void ShowTransits(const TransitsInput& transits, const ChartRecord& chart, Chart
     Lines lines;
     TransitsReport(lines, {chart, second, transits.months, events, "Classic"}, options,
                    host.countryNames());
-    host.OpenReportWindow(second, lines.lines);
+    host.OpenSecondChartWindow(chart, second, lines.lines);
 }
 
 void ShowComparison(ChartRecord second, const ChartRecord& chart, const char* label, int textsIndex,
@@ -74,14 +74,14 @@ void ShowComparison(ChartRecord second, const ChartRecord& chart, const char* la
     host.ComputeChart(second);
     Lines lines;
     ComparisonReport(lines, chart, second, label, textsIndex, host.options(), host.countryNames());
-    host.OpenReportWindow(second, lines.lines);
+    host.OpenSecondChartWindow(chart, second, lines.lines);
 }
 
 void ShowTwoCharts(ChartRecord second, const ChartRecord& chart, ChartWindowHost& host) {
     host.ComputeChart(second);
     Lines lines;
     CompareTwoChartsReport(lines, chart, second, host.options());
-    host.OpenReportWindow(second, lines.lines);
+    host.OpenSecondChartWindow(chart, second, lines.lines);
 }
 
 void ShowPrevisions(const PrevisionsInput& previsions, const ChartRecord& chart,
@@ -96,7 +96,7 @@ void ShowPrevisions(const PrevisionsInput& previsions, const ChartRecord& chart,
     }
     Lines lines;
     PrevisionsReport(lines, chart, *steps, host.options(), host.countryNames());
-    host.OpenReportWindow(steps->front().chart, lines.lines);
+    host.OpenSecondChartWindow(chart, steps->front().chart, lines.lines);
 }
 
 void ShowCompareFile(const CompareFileInput& filters, const ChartRecord& chart,
@@ -172,7 +172,7 @@ void ShowSecondChart(const SecondChartInput& input, const ChartRecord& chart, Ch
                 Lines lines;
                 SolarRevolutionReport(lines, chart, second, solar->age, host.options(),
                                       host.countryNames());
-                host.OpenReportWindow(second, lines.lines);
+                host.OpenSecondChartWindow(chart, second, lines.lines);
             }
             return;
         case cmd::kProgression:

@@ -4,6 +4,7 @@
 
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
+#include "cli/SecondChartGraphCommands.h"
 #include "cli/UsageError.h"
 #include "engine/text/FileError.h"
 #include "engine/text/TextUtil.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
     AddChartCommands(app, session);
     AddReportCommand(app, session);
     AddGraphCommands(app, session);
+    AddSecondChartGraphCommands(app, session);
     AddChartsCommands(app, session);
     AddPlaceCommand(app, session);
     AddSecondChartCommands(app, session);

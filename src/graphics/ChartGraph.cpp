@@ -9,6 +9,7 @@
 
 #include "engine/ChartEngine.h"
 #include "engine/TimeScales.h"
+#include "graphics/ItemBounds.h"
 
 namespace velmora {
 
@@ -107,6 +108,7 @@ ColorRef ChartGraph::GraphColor(int index) const {
 }
 
 void ChartGraph::DrawZodiacRing() {
+    wheelItemsFrom_ = items_.Size();
     DisplayListWriter& w = Writer();
     w.AddPenColor(GraphColor(2));
     w.AddPenStyle(kPenSolid, 1);
@@ -160,7 +162,66 @@ void ChartGraph::DrawCusp(int i) {
     w.AddText(x2_, G(y2_ + glyphUnit_), i >= 1 && i <= 12 ? kHouseLabels[i] : "");
 }
 
+std::vector<GraphBox> ChartGraph::TextBoxesSoFar() const {
+    std::vector<GraphBox> boxes;
+    ItemBounds bounds;
+    const auto& items = items_.Items();
+    for (size_t k = 0; k < items.size(); ++k) {
+        const GraphBox box = bounds.Of(items[k]);
+        if (k >= wheelItemsFrom_ && std::holds_alternative<TextItem>(items[k])) {
+            boxes.push_back(box);
+        }
+    }
+    return boxes;
+}
+
+LabelPiece ChartGraph::MeasurePoint(bool retrograde, int i) {
+    // The point is drawn at its own place into a scratch list and measured there.
+    DisplayList scratch;
+    writer_.emplace(scratch);
+    pieces_[i] = LabelPiece{};
+    DrawPoint(retrograde, i);
+    writer_.emplace(items_);
+    LabelPiece piece;
+    piece.angle = angle1_;
+    const auto& items = scratch.Items();
+    ItemBounds bounds;
+    size_t glyphFrom = 0;
+    for (size_t k = 0; k < items.size(); ++k) {
+        const GraphBox box = bounds.Of(items[k]);
+        if (const auto* line = std::get_if<LineItem>(&items[k]); line && k <= 1) {
+            piece.pointerX = line->x2;  // the pointer comes first
+            piece.pointerY = line->y2;
+            glyphFrom = k + 1;
+        } else if (std::holds_alternative<TextItem>(items[k]) && BuildOptions().hideDegrees == 0 &&
+                   piece.label.Empty()) {
+            piece.label = box;
+            glyphFrom = k + 1;
+        }
+    }
+    ItemBounds glyphBounds;
+    piece.glyph = glyphBounds.OfRange(items, glyphFrom, items.size());
+    if (piece.glyph.Empty())
+        piece.glyph = GraphBox{piece.pointerX, piece.pointerY, piece.pointerX, piece.pointerY};
+    return piece;
+}
+
+void ChartGraph::PlanPointLabels(const ChartRecord& record) {
+    pieces_.fill(LabelPiece{});
+    std::vector<LabelPiece> shown;
+    std::vector<int> ids;
+    for (int i = 1; i <= 12; ++i) {
+        if (BuildOptions().pointShown[i] == 0) continue;
+        angle1_ = AngleOf(record.calc.point[i]);
+        shown.push_back(MeasurePoint(record.calc.retrograde[i] != 0, i));
+        ids.push_back(i);
+    }
+    WheelLabelLayout(centerX_, centerY_).Place(shown, TextBoxesSoFar());
+    for (size_t k = 0; k < ids.size(); ++k) pieces_[ids[k]] = shown[k];
+}
+
 void ChartGraph::DrawPoints(const ChartRecord& record) {
+    PlanPointLabels(record);
     for (int i = 1; i <= 12; ++i) {
         Writer().AddPenColor(GraphColor(3 + i));
         angle1_ = AngleOf(record.calc.point[i]);
@@ -180,22 +241,26 @@ void ChartGraph::DrawPoint(bool retrograde, int i) {
     y2_ = G(centerY_ + RoundToInt(outer * std::sin(t) * (0.05 * k + 1.05)));
     w.AddPenStyle(kPenSolid, 1);
     w.AddLine(x1_, y1_, x2_, y2_);
+    const LabelPiece& piece = pieces_[i >= 1 && i <= 12 ? i : 0];
+    if (piece.moved) w.AddLine(x2_, y2_, G(piece.leaderX), G(piece.leaderY));
     // The glyph sits 30 % further out along the pointer, the degrees another 30 %.
     x2_ = G(x2_ + RoundToInt((x2_ - x1_) * 0.3));
     y2_ = G(y2_ + RoundToInt((y2_ - y1_) * 0.3));
+    int labelX = x2_ + RoundToInt((x2_ - x1_) * 0.3);
+    int labelY = y2_ + RoundToInt((y2_ - y1_) * 0.3);
+    if (piece.moved) {
+        // A crowded point: glyph and label stand where the layout spread them, and the
+        // leader above joins them to the pointer at the true place.
+        labelX += piece.labelShiftX;
+        labelY += piece.labelShiftY;
+        x2_ = G(x2_ + piece.glyphShiftX);
+        y2_ = G(y2_ + piece.glyphShiftY);
+    }
     if (BuildOptions().hideDegrees == 0) {
-        const float longitude =
-            static_cast<float>((static_cast<double>(angle1_) + rotation_) * kRadiansToDegrees);
-        // Adding 0.0 turns a negative zero (a point a hair below 0 Aries) into " 0.0".
-        const double degMin = ToDegMin(DegreesInSign(longitude)) + 0.0;
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%4.1f", degMin);
-        std::string text = buffer;
-        if (retrograde) text += " R";
+        const std::string text = DegreeText(t, retrograde);
         w.AddFont(kMonospaceFace, 0, 0, Size(RoundToInt(2.5 * glyphUnit_)));
         w.AddTextAlign(kCentredOnBaseline);
-        w.AddText(G(x2_ + RoundToInt((x2_ - x1_) * 0.3)), G(y2_ + RoundToInt((y2_ - y1_) * 0.3)),
-                  text);
+        w.AddText(G(labelX), G(labelY), text);
     }
     if (BuildOptions().useSymbols != 0) {
         DrawGlyph(i, x2_, y2_);
@@ -204,6 +269,17 @@ void ChartGraph::DrawPoint(bool retrograde, int i) {
         w.AddTextAlign(kCentredOnBaseline);
         w.AddText(x2_, G(y2_ + glyphUnit_), PointAbbreviation(i));
     }
+}
+
+std::string ChartGraph::DegreeText(double t, bool retrograde) const {
+    const float longitude = static_cast<float>((t + rotation_) * kRadiansToDegrees);
+    // Adding 0.0 turns a negative zero (a point a hair below 0 Aries) into " 0.0".
+    const double degMin = ToDegMin(DegreesInSign(longitude)) + 0.0;
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%4.1f", degMin);
+    std::string text = buffer;
+    if (retrograde) text += " R";
+    return text;
 }
 
 void ChartGraph::DrawGlyph(int point, int x, int y) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Aspects.h"
 #include "engine/ChartRecord.h"
@@ -10,6 +13,7 @@
 #include "graphics/DeviceMapping.h"
 #include "graphics/DisplayList.h"
 #include "graphics/DisplayListWriter.h"
+#include "graphics/WheelLabelLayout.h"
 #include "settings/Options.h"
 
 namespace velmora {
@@ -38,6 +42,9 @@ public:
     void Draw(Canvas& canvas, const DeviceMapping& mapping, const Options& options) const;
 
     const DisplayList& Items() const { return items_; }
+    // Whether the graph is drawn stretched over its whole window or picture (time graphs)
+    // rather than as a centred square (wheels).
+    virtual bool Stretched() const { return false; }
     const ChartRecord& Record() const { return record_; }
     float Rotation() const { return rotation_; }
     int CenterX() const { return centerX_; }
@@ -63,6 +70,16 @@ protected:
     void DrawZodiacRing();
     void DrawSignLabel(int sign);  // at (x2_, y2_), with the caller's text alignment
     void DrawPoints(const ChartRecord& record);
+    // Decides, before the points are drawn, which glyphs and labels must leave their places
+    // so that none overprints another or a text already in the list.
+    void PlanPointLabels(const ChartRecord& record);
+    // The degree label of a point at wheel angle t: degrees and tens of minutes within the
+    // sign, " R" appended when retrograde.
+    std::string DegreeText(double t, bool retrograde) const;
+    // The boxes of the texts of this wheel already in the list: its sign and cusp labels.
+    std::vector<GraphBox> TextBoxesSoFar() const;
+    // Where point i's glyph and degree label draw at their own places.
+    LabelPiece MeasurePoint(bool retrograde, int i);
     void DrawGlyph(int point, int x, int y);
     void DrawAspects(const AspectList& aspects, const ChartRecord& first,
                      const ChartRecord& second);
@@ -95,6 +112,12 @@ protected:
     // Working angles handed between the build steps, radians.
     float angle1_{0.0f};
     float angle2_{0.0f};
+
+    // The placement of each point's glyph and label for the build under way, by PointId.
+    std::array<LabelPiece, 13> pieces_{};
+    // Where the wheel being built began in the list; texts before it (captions, another
+    // wheel) are not the wheel's to keep clear of.
+    size_t wheelItemsFrom_{0};
 
 private:
     std::optional<DisplayListWriter> writer_;

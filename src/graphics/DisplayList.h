@@ -35,6 +35,10 @@ public:
         items_.emplace_back(std::in_place_type<Item>, std::move(item));
     }
     void Clear() { items_.clear(); }
+    // Drops the items from position `size` on; a builder that measured a trial drawing.
+    void Truncate(size_t size) {
+        if (size < items_.size()) items_.resize(size);
+    }
 
     const std::vector<DrawItem>& Items() const { return items_; }
     size_t Size() const { return items_.size(); }

@@ -49,7 +49,7 @@ bool WriteFile(const QByteArray& bytes, const QString& path, QString* error) {
 }  // namespace
 
 GraphPicture PictureOf(const ChartGraph& graph, const Options& options) {
-    const bool stretched = dynamic_cast<const LineGraph*>(&graph) != nullptr;
+    const bool stretched = dynamic_cast<const LineGraph*>(&graph) != nullptr || graph.Stretched();
     return {&graph.Items(), options.graphColors[0], options.graphColors[1],
             stretched ? GraphFit::kStretched : GraphFit::kSquare};
 }

@@ -1,0 +1,93 @@
+// The second-chart graphs, each built from its data and painted onto an image as a window
+// would paint it: the bi-wheel at 800 x 800 and a year's transit graph. Both have to stay
+// well inside one frame (16 ms). The transit data of the year is computed once, outside.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "charts/CivilMinutes.h"
+#include "engine/ChartEngine.h"
+#include "graphics/BiWheelGraph.h"
+#include "graphics/TransitGraph.h"
+#include "platform/GraphRenderer.h"
+#include "secondchart/ClassicPositions.h"
+#include "secondchart/CrossAspects.h"
+#include "secondchart/TimeGraphFeed.h"
+#include "settings/Options.h"
+
+namespace velmora {
+namespace {
+
+void EnsureGui() {
+    if (QGuiApplication::instance() != nullptr) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "velmora-bench";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+}
+
+Options DefaultOptions() {
+    Options options;
+    SetDefaults(options, "/tmp");
+    return options;
+}
+
+ChartRecord Chart(DateTimeBlock time) {
+    ChartRecord record;
+    record.birthTime = time;
+    record.timeShift = 7.0;
+    record.longitude = 122.20;
+    record.latitude = 47.37;
+    ComputeChart(record);
+    return record;
+}
+
+void Paint(const ChartGraph& graph, const Options& options, QImage& image) {
+    QPainter painter(&image);
+    const GraphPicture picture = PictureOf(graph, options);
+    PaintGraph(painter, picture, image.size(), MappingFor(picture.fit, image.size()));
+}
+
+void BM_BiWheelBuildAndPaint800(benchmark::State& state) {
+    EnsureGui();
+    const Options options = DefaultOptions();
+    const ChartRecord natal = Chart({1990, 6, 15, 14, 30, 0});
+    const ChartRecord transit = Chart({2026, 12, 13, 12, 0, 0});
+    AspectList cross;
+    for (const CrossAspect& a : FindCrossAspects(natal, transit, AspectSettingsOf(options)))
+        cross.push_back(AspectEntry{a.first, a.second, a.kind, a.distance, a.strength});
+    QImage image(800, 800, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        BiWheelGraph graph(natal, transit, cross, options);
+        Paint(graph, options, image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_BiWheelBuildAndPaint800)->Unit(benchmark::kMillisecond);
+
+void BM_TransitGraphYearBuildAndPaint(benchmark::State& state) {
+    EnsureGui();
+    const Options options = DefaultOptions();
+    const ChartRecord natal = Chart({1990, 6, 15, 14, 30, 0});
+    TransitQuery query;
+    query.fromUtMinute = LocalToUtMinute(MinutesOf(DateTimeBlock{2026, 1, 1, 0, 0, 0}), 7.0);
+    query.toUtMinute = query.fromUtMinute + 365LL * 1440;
+    query.transiting = {6, 7, 8, 9, 10};
+    query.natal = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 22};
+    for (int k = 1; k <= kTransitKinds; ++k) query.kinds[k] = true;
+    const TransitGraphData data = TransitGraphOf(ClassicPositions(natal), natal, query);
+    state.counters["rows"] = static_cast<double>(data.rows.size());
+    QImage image(1200, 800, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        TransitGraph graph(natal, data, options);
+        Paint(graph, options, image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_TransitGraphYearBuildAndPaint)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velmora
