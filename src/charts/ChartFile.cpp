@@ -186,6 +186,55 @@ void ChartFile::AppendChart(ChartRecord& record) {
     SaveIndex();
 }
 
+void ChartFile::AppendCharts(std::vector<ChartRecord>& records) {
+    if (records.empty()) return;
+    if (records.size() > static_cast<size_t>(kMaxCharts - recordCount_)) throw ChartFileFull();
+    const int32_t first = recordCount_;
+    std::string bytes;
+    bytes.reserve(records.size() * kChartRecordSize);
+    for (ChartRecord& record : records) {
+        if (record.name[0] == '\0') {
+            SetFieldText(record.name, DateToText(record.birthTime, dateOrder_) + " " +
+                                          TimeToText(record.birthTime));
+        }
+        const ChartRecordBytes encoded = EncodeChartRecord(record);
+        bytes.append(reinterpret_cast<const char*>(encoded.data()), encoded.size());
+    }
+    const std::vector<ChartKey> oldIndex = index_;
+    const int oldLimit = limit_;
+    const bool oldChanged = indexChanged_;
+    try {
+        const off_t offset = static_cast<off_t>(first) * static_cast<off_t>(kChartRecordSize);
+        size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done,
+                                       offset + static_cast<off_t>(done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                throw FileError(n < 0 ? FileErrorCodeFromErrno(errno) : 101, kChartFileWritePlace);
+            }
+            done += static_cast<size_t>(n);
+        }
+        if (::fdatasync(fd_) != 0) ThrowErrno(kChartFileWritePlace);
+        recordCount_ = first + static_cast<int>(records.size());
+        for (size_t i = 0; i < records.size(); ++i) {
+            InsertKey(MakeKey(records[i], first + static_cast<int32_t>(i)));
+        }
+        currentRecord_ = recordCount_ - 1;
+        indexChanged_ = true;
+        SaveIndex();
+    } catch (const FileError&) {
+        // None of the records stays: the file gets its old length back, the index its old keys.
+        (void)::ftruncate(fd_, static_cast<off_t>(first) * static_cast<off_t>(kChartRecordSize));
+        (void)::fdatasync(fd_);
+        recordCount_ = first;
+        index_ = oldIndex;
+        limit_ = oldLimit;
+        indexChanged_ = oldChanged;
+        throw;
+    }
+}
+
 int ChartFile::FindChart(const ChartRecord& record) const {
     const ChartKey key = MakeKey(record);
     return static_cast<int>(std::lower_bound(index_.begin(), index_.end(), key, KeyLess) -

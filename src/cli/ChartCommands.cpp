@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "cli/ChartInput.h"
-#include "cli/ChartJson.h"
+#include "exchange/ChartJson.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"

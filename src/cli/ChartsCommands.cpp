@@ -5,8 +5,8 @@
 
 #include "charts/ChartFile.h"
 #include "cli/ChartInput.h"
-#include "cli/ChartJson.h"
-#include "cli/ChartTable.h"
+#include "exchange/ChartJson.h"
+#include "exchange/ChartTable.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"

@@ -1,8 +1,8 @@
-#include "cli/ChartTable.h"
+#include "exchange/ChartTable.h"
 
 #include <charconv>
 
-#include "cli/ChartJson.h"
+#include "exchange/ChartJson.h"
 #include "engine/ChartEngine.h"
 
 namespace velmora {
