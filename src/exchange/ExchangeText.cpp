@@ -110,6 +110,36 @@ std::string BirthTimeFault(int year, int month, int day, int hour, int minute) {
     return {};
 }
 
+std::string ReadDateAndTime(std::string_view date, std::string_view time, DateTimeBlock& out) {
+    const auto quoted = [](std::string_view text) { return "'" + std::string(text) + "'"; };
+    const size_t second = date.rfind('-');
+    const size_t first = second == std::string_view::npos || second == 0
+                             ? std::string_view::npos
+                             : date.rfind('-', second - 1);
+    const size_t colon = time.find(':');
+    if (first == std::string_view::npos || first == 0) return "bad date " + quoted(date);
+    if (colon == std::string_view::npos) return "bad time " + quoted(time);
+    const auto year = WholeInteger(date.substr(0, first));
+    const auto month = WholeInteger(date.substr(first + 1, second - first - 1));
+    const auto day = WholeInteger(date.substr(second + 1));
+    const auto hour = WholeInteger(time.substr(0, colon));
+    const auto minute = WholeInteger(time.substr(colon + 1));
+    if (!year || !month || !day || *year < -32768 || *year > 32767) {
+        return "bad date " + quoted(date);
+    }
+    if (!hour || !minute || *hour > 99 || *minute > 99) return "bad time " + quoted(time);
+    const std::string fault =
+        BirthTimeFault(static_cast<int>(*year), static_cast<int>(*month), static_cast<int>(*day),
+                       static_cast<int>(*hour), static_cast<int>(*minute));
+    if (!fault.empty()) return fault + ": " + quoted(std::string(date) + " " + std::string(time));
+    out.year = static_cast<int16_t>(*year);
+    out.month = static_cast<int16_t>(*month);
+    out.day = static_cast<int16_t>(*day);
+    out.hour = static_cast<int16_t>(*hour);
+    out.minute = static_cast<int16_t>(*minute);
+    return {};
+}
+
 std::string NumberText(double value) {
     char text[64];
     const auto [end, error] = std::to_chars(text, text + sizeof text, value);

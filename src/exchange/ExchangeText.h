@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/DateTimeBlock.h"
 #include "engine/text/FixedText.h"
 
 // Text helpers shared by the exchange readers.
@@ -56,6 +57,10 @@ std::string NumberText(double value);
 
 // Why a time shift (h.mm) cannot be used, or an empty text: it must lie within 24 hours.
 std::string ShiftFault(double shift);
+
+// Reads "YYYY-MM-DD" (the year may carry a sign) and "HH:MM" into the birth time's date and
+// time; an empty text on success, else the reason.
+std::string ReadDateAndTime(std::string_view date, std::string_view time, DateTimeBlock& out);
 
 // Why a date and time cannot be a birth time, or an empty text.
 std::string BirthTimeFault(int year, int month, int day, int hour, int minute);
