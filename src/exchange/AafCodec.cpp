@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/text/FixedText.h"
+#include "exchange/AafCountries.h"
 #include "exchange/ChartJson.h"
 #include "exchange/ExchangeText.h"
 
@@ -216,6 +217,8 @@ std::string AafReader::Build(const PendingRecord& pending, ImportedChart& chart)
     const std::string_view place = a.size() > 5 ? Known(a[5]) : std::string_view{};
     if (HasControlCharacter(place)) return "control characters in the place";
     if (SetCutText(record.locality, place)) chart.cut.push_back("place");
+    // The country lets an "auto" shift find its time rules; our own line may set it below.
+    if (a.size() > 6) record.countryCode = CountryCodeOfAaf(a[6]).value_or(0);
     if (pending.comment) {
         // A comment may run over several lines; the remark takes its beginning.
         const std::string_view remark = TrimBlanks(*pending.comment);

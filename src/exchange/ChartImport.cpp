@@ -61,6 +61,12 @@ private:
     std::string fault_;
 };
 
+// The length a text was cut to: the chart dialog's 20 characters for the names and the remark,
+// the record's field for the place.
+size_t CutLength(const std::string& what) {
+    return what == "place" ? ChartRecord{}.locality.size() - 1 : kDialogNameLength;
+}
+
 std::string ShiftText(double shift) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", shift);
@@ -82,7 +88,17 @@ ImportSummary ImportCharts(ReadCharts read, const Options& options, ChartFile& f
     batch.reserve(read.charts.size());
     const int total = static_cast<int>(read.charts.size());
     int done = 0;
+    // A cancelled import reports only what the file held that could not be read.
+    const auto cancelled = [&summary] {
+        summary.cancelled = true;
+        summary.duplicates = 0;
+        summary.uncertain.clear();
+        summary.cut.clear();
+        return summary;
+    };
     for (ImportedChart& chart : read.charts) {
+        if (progress && !progress(done, total)) return cancelled();
+        ++done;
         ChartRecord& record = chart.record;
         if (!chart.zodiacGiven) record.sidereal = options.zodiac;
         if (!chart.housesGiven) record.houseSystem = options.houseSystem;
@@ -107,17 +123,13 @@ ImportSummary ImportCharts(ReadCharts read, const Options& options, ChartFile& f
                 summary.uncertain.push_back({chart.line, ChartLabel(record), record.timeShift});
             }
             for (const std::string& what : chart.cut) {
-                summary.cut.push_back({chart.line, what + " cut to fit"});
+                summary.cut.push_back({chart.line, what + " cut to " + std::to_string(CutLength(what)) +
+                                                       " characters"});
             }
             batch.push_back(record);
         }
-        ++done;
-        if (progress && !progress(done, total)) {
-            summary.cancelled = true;
-            summary.duplicates = 0;
-            return summary;
-        }
     }
+    if (progress && !progress(done, total)) return cancelled();
     file.AppendCharts(batch);
     summary.added = static_cast<int>(batch.size());
     return summary;
