@@ -104,6 +104,44 @@ std::string AafText(const std::string& text) {
     return out;
 }
 
+// A text AAF cannot hold as it is, for our own line: '%', commas and line breaks as %XX.
+std::string Escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '%' || c == ',' || c == '\r' || c == '\n') {
+            char code[4];
+            std::snprintf(code, sizeof code, "%%%02X", static_cast<unsigned char>(c));
+            out += code;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> Unescaped(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            out += text[i];
+            continue;
+        }
+        if (i + 2 >= text.size() || !std::isxdigit(static_cast<unsigned char>(text[i + 1])) ||
+            !std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+            return std::nullopt;
+        }
+        out += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+        i += 2;
+    }
+    return out;
+}
+
+// The text of our own line when the AAF field had to change it, else an empty field.
+std::string OwnText(const std::string& text) {
+    const bool kept = AafText(text) == text && text != "*";  // "*" would read as unknown
+    return kept || text.empty() ? std::string() : Escaped(text);
+}
+
 // One record while its chunks are being read.
 struct PendingRecord {
     int line{0};
@@ -285,6 +323,18 @@ std::string AafReader::ReadOwnLine(const std::string& data, ImportedChart& chart
     chart.shiftGiven = true;
     record.latitude = *latitude;
     record.longitude = *longitude;
+    // Names and the place as they were, where the #A93 line had to change them.
+    const std::pair<size_t, const char*> texts[] = {{7, "name"}, {8, "first name"}, {9, "place"}};
+    for (const auto& [index, what] : texts) {
+        if (own.size() <= index || own[index].empty()) continue;
+        const std::optional<std::string> text = Unescaped(own[index]);
+        if (!text || HasControlCharacter(*text)) return "bad #VELMORA line";
+        std::erase(chart.cut, std::string(what));
+        const bool cut = index == 9 ? SetCutText(record.locality, *text)
+                         : index == 7 ? SetCutText(record.name, *text, kDialogNameLength)
+                                      : SetCutText(record.firstName, *text, kDialogNameLength);
+        if (cut) chart.cut.push_back(what);
+    }
     return CheckPlace(chart);
 }
 
@@ -413,7 +463,9 @@ std::string WriteAaf(const std::vector<ChartRecord>& records) {
         out += "#VELMORA:" + std::to_string(record.countryCode) + "," +
                std::to_string(record.areaCode) + "," + ZodiacKey(record.sidereal) + "," +
                HouseSystemKey(record.houseSystem) + "," + NumberText(record.timeShift) + "," +
-               NumberText(record.latitude) + "," + NumberText(record.longitude) + "\r\n";
+               NumberText(record.latitude) + "," + NumberText(record.longitude) + "," +
+               OwnText(FieldText(record.name)) + "," + OwnText(FieldText(record.firstName)) + "," +
+               OwnText(FieldText(record.locality)) + "\r\n";
     }
     return out;
 }
