@@ -34,6 +34,8 @@ struct AppServices {
     FileChooser chooseExportFile;     // "Export to text file"
     FileChooser chooseOptionsOpen;    // Options › Open
     FileChooser chooseOptionsSaveAs;  // Options › Save as
+    FileChooser chooseImportFile;        // "Import charts"
+    FileChooser chooseChartsExportFile;  // "Export charts"
     // "Export to picture file"
     FileChooser chooseGraphicExportFile;
     std::string optionsFileName{"options.cfg"};

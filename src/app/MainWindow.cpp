@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/ChartExchangeCommands.h"
 #include "app/ChartTextWindow.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
@@ -236,6 +237,12 @@ void MainWindow::HandleHere(int id) {
             break;
         case cmd::kLocalities:
             EditLocalities(this, FieldText(options_.dataDir));
+            break;
+        case cmd::kImportCharts:
+            ImportChartsCommand(chartFile(), options_, services_.chooseImportFile, this);
+            break;
+        case cmd::kExportCharts:
+            ExportChartsCommand(chartFile(), services_.chooseChartsExportFile, this);
             break;
         case cmd::kFont:
             ChooseFont();
