@@ -29,7 +29,7 @@ void ShowSummary(const ImportSummary& summary, QWidget* parent) {
     QMessageBox box(summary.refused.empty() ? QMessageBox::Information : QMessageBox::Warning,
                     QStringLiteral("Import charts"), head.trimmed(), QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("ImportSummary"));
-    if (!details.isEmpty()) box.setDetailedText(details.trimmed());
+    if (!details.isEmpty()) box.setDetailedText(details.chopped(1));  // the last line end
     box.exec();
 }
 
