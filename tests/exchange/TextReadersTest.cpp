@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/text/FixedText.h"
+#include "exchange/AafCodec.h"
 #include "exchange/CsvChartReader.h"
 #include "exchange/ExchangeText.h"
 #include "exchange/JsonChartCodec.h"
@@ -128,6 +129,36 @@ TEST(ExchangeTextTest, Utf8IsToldFromCp1252) {
     EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));      // surrogate
     EXPECT_FALSE(IsValidUtf8("\xE2\x82"));          // cut short
     EXPECT_EQ(ExchangeFileToCp1252("\xE2\x82\xAC \xC5\x81"), "\x80 ?");  // the euro; no L-stroke
+}
+
+// Noise of every byte value, and valid files cut at every length: the readers answer with
+// charts or refusals (or a file error for JSON and CSV), never a crash.
+TEST(ExchangeReadersTest, NoiseAndTruncatedFilesAreReadWithoutCrash) {
+    std::string noise;
+    uint32_t seed = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        noise += static_cast<char>(seed >> 24);
+        if (i % 97 == 0) noise += "\n#A93:";
+        if (i % 89 == 0) noise += "\n#B93:*,";
+    }
+    const std::string aaf = "#A93:Ferber,Tobias,m,27.9.1970,11:04,Kandel,D\n#B93:*,49n05,8e11,1he00,0\n";
+    const std::string csv = "name,date,time,latitude,longitude\n\"A,\"\"b\",1990-01-01,12:00,1,1\n";
+    const std::string json = R"({"charts":[{"date":"1990-06-15","time":"14:30","latitude":1,)"
+                             R"("longitude":2}]})";
+    const auto readAll = [](const std::string& bytes) {
+        EXPECT_NO_THROW(ReadAaf(bytes));
+        for (auto* reader : {&ReadChartsCsv, &ReadChartsJson}) {
+            try {
+                reader(bytes);
+            } catch (const ExchangeFileError&) {
+            }
+        }
+    };
+    readAll(noise);
+    for (const std::string* text : {&aaf, &csv, &json}) {
+        for (size_t length = 0; length <= text->size(); ++length) readAll(text->substr(0, length));
+    }
 }
 
 }  // namespace
