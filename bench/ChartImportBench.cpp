@@ -22,11 +22,11 @@ std::string AafRecords(int count) {
     std::string text;
     char line[160];
     for (int i = 0; i < count; ++i) {
-        std::snprintf(line, sizeof line,
-                      "#A93:Name%d,First,%c,%d.%d.%d,%d:%02d,Place,D\n#B93:*,%dn%02d,%de%02d,%s,0\n",
-                      i, i % 2 ? 'm' : 'f', 1 + i % 28, 1 + i % 12, 1900 + i % 120, i % 24,
-                      i % 60, 40 + i % 15, i % 60, i % 30, (i * 7) % 60,
-                      i % 4 == 0 ? "*" : "1he00");
+        std::snprintf(
+            line, sizeof line,
+            "#A93:Name%d,First,%c,%d.%d.%d,%d:%02d,Place,D\n#B93:*,%dn%02d,%de%02d,%s,0\n", i,
+            i % 2 ? 'm' : 'f', 1 + i % 28, 1 + i % 12, 1900 + i % 120, i % 24, i % 60, 40 + i % 15,
+            i % 60, i % 30, (i * 7) % 60, i % 4 == 0 ? "*" : "1he00");
         text += line;
     }
     return text;

@@ -2,11 +2,11 @@
 #include <memory>
 
 #include "cli/ChartInput.h"
-#include "exchange/ChartJson.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
 #include "engine/Aspects.h"
+#include "exchange/ChartJson.h"
 #include "places/AutoTimeShift.h"
 #include "reports/ReportLines.h"
 #include "settings/Options.h"

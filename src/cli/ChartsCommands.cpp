@@ -5,7 +5,6 @@
 
 #include "charts/ChartFile.h"
 #include "cli/ChartInput.h"
-#include "exchange/ChartJson.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
@@ -13,6 +12,7 @@
 #include "engine/text/Cp1252.h"
 #include "engine/text/SafeFile.h"
 #include "exchange/ChartImport.h"
+#include "exchange/ChartJson.h"
 #include "exchange/ExchangeFormat.h"
 #include "settings/Options.h"
 

@@ -10,7 +10,8 @@
 
 // velmora-cli [--workdir DIR] COMMAND [options]: the program's computations, reports, graphs,
 // chart file and localities from a shell. Exit status 0 on success, 1 when a file fails,
-// 2 for a usage error, 3 when an import refused some records; every failure is one line on standard error.
+// 2 for a usage error, 3 when an import refused some records; every failure is one line on standard
+// error.
 int main(int argc, char* argv[]) {
     using namespace velmora;
     CLI::App app{

@@ -48,8 +48,8 @@ double DegreesMinutes(long long whole, int minutes) {
 // the nearest minute. Positive for `positive`, negative for `negative`.
 std::optional<double> ReadAngle(std::string_view text, char positive, char negative, int limit) {
     text = TrimBlanks(text);
-    const size_t letter = text.find_first_of(std::string{positive, negative, char(positive - 32),
-                                                         char(negative - 32)});
+    const size_t letter = text.find_first_of(
+        std::string{positive, negative, char(positive - 32), char(negative - 32)});
     if (letter == std::string_view::npos || letter == 0) return std::nullopt;
     const auto degrees = WholeInteger(text.substr(0, letter));
     std::string_view rest = text.substr(letter + 1);
@@ -59,8 +59,8 @@ std::optional<double> ReadAngle(std::string_view text, char positive, char negat
         rest = rest.substr(0, colon);
     }
     const auto minutes = rest.empty() ? std::optional<long long>(0) : WholeInteger(rest);
-    const auto seconds = secondsText.empty() ? std::optional<long long>(0)
-                                             : WholeInteger(secondsText);
+    const auto seconds =
+        secondsText.empty() ? std::optional<long long>(0) : WholeInteger(secondsText);
     if (!degrees || !minutes || !seconds || *degrees < 0 || *minutes < 0 || *minutes > 59 ||
         *seconds < 0 || *seconds > 59 || rest.size() > 2 || text[0] == '-' || text[0] == '+') {
         return std::nullopt;
@@ -158,7 +158,9 @@ public:
 private:
     void EndChunk();
     void EndRecord();
-    void Refuse(int line, std::string reason) { result_.refused.push_back({line, std::move(reason)}); }
+    void Refuse(int line, std::string reason) {
+        result_.refused.push_back({line, std::move(reason)});
+    }
     // Builds the chart of the pending record; an empty text on success, else the reason.
     std::string Build(const PendingRecord& pending, ImportedChart& chart);
     std::string BuildPlace(const PendingRecord& pending, ImportedChart& chart);
@@ -180,8 +182,10 @@ void AafReader::EndChunk() {
     } else if (!record_) {
         if (chunkId_ == kB93) Refuse(chunkLine_, "a #B93 line outside a record");
     } else if (chunkId_ == kB93) {
-        if (record_->b93) Refuse(chunkLine_, "a second #B93 line in one record, left out");
-        else record_->b93 = chunkData_;
+        if (record_->b93)
+            Refuse(chunkLine_, "a second #B93 line in one record, left out");
+        else
+            record_->b93 = chunkData_;
     } else if (chunkId_ == kComment) {
         if (!record_->comment) record_->comment = chunkData_;
     } else if (chunkId_ == kOwn) {
@@ -196,8 +200,10 @@ void AafReader::EndRecord() {
     ImportedChart chart;
     chart.line = record_->line;
     const std::string fault = Build(*record_, chart);
-    if (fault.empty()) result_.charts.push_back(std::move(chart));
-    else Refuse(record_->line, fault);
+    if (fault.empty())
+        result_.charts.push_back(std::move(chart));
+    else
+        Refuse(record_->line, fault);
     record_.reset();
 }
 
@@ -240,9 +246,9 @@ std::string AafReader::Build(const PendingRecord& pending, ImportedChart& chart)
     if (!hour || !minute || minuteText.size() > 2) {
         return "bad time '" + std::string(timeText) + "'";
     }
-    const std::string timeFault = BirthTimeFault(static_cast<int>(*year), static_cast<int>(*month),
-                                                 static_cast<int>(*day), static_cast<int>(*hour),
-                                                 static_cast<int>(*minute));
+    const std::string timeFault =
+        BirthTimeFault(static_cast<int>(*year), static_cast<int>(*month), static_cast<int>(*day),
+                       static_cast<int>(*hour), static_cast<int>(*minute));
     if (!timeFault.empty()) {
         return timeFault + ": '" + std::string(dateText) + " " + std::string(timeText) + "'";
     }
@@ -330,7 +336,7 @@ std::string AafReader::ReadOwnLine(const std::string& data, ImportedChart& chart
         const std::optional<std::string> text = Unescaped(own[index]);
         if (!text || HasControlCharacter(*text)) return "bad #VELMORA line";
         std::erase(chart.cut, std::string(what));
-        const bool cut = index == 9 ? SetCutText(record.locality, *text)
+        const bool cut = index == 9   ? SetCutText(record.locality, *text)
                          : index == 7 ? SetCutText(record.name, *text, kDialogNameLength)
                                       : SetCutText(record.firstName, *text, kDialogNameLength);
         if (cut) chart.cut.push_back(what);

@@ -25,7 +25,12 @@ using SameChartKey = std::tuple<std::string, std::string, int, int, int, int, in
 
 SameChartKey SameChart(const ChartRecord& record) {
     const DateTimeBlock& t = record.birthTime;
-    return {FieldText(record.name), FieldText(record.firstName), t.year, t.month, t.day, t.hour,
+    return {FieldText(record.name),
+            FieldText(record.firstName),
+            t.year,
+            t.month,
+            t.day,
+            t.hour,
             t.minute};
 }
 
@@ -123,8 +128,9 @@ ImportSummary ImportCharts(ReadCharts read, const Options& options, ChartFile& f
                 summary.uncertain.push_back({chart.line, ChartLabel(record), record.timeShift});
             }
             for (const std::string& what : chart.cut) {
-                summary.cut.push_back({chart.line, what + " cut to " + std::to_string(CutLength(what)) +
-                                                       " characters"});
+                summary.cut.push_back(
+                    {chart.line,
+                     what + " cut to " + std::to_string(CutLength(what)) + " characters"});
             }
             batch.push_back(record);
         }
@@ -138,8 +144,10 @@ ImportSummary ImportCharts(ReadCharts read, const Options& options, ChartFile& f
 std::vector<std::string> ImportSummaryLines(const ImportSummary& summary) {
     std::vector<std::string> lines;
     const std::string where = summary.where + " ";
-    if (summary.cancelled) lines.push_back("Import cancelled: nothing was added.");
-    else lines.push_back("Added: " + std::to_string(summary.added));
+    if (summary.cancelled)
+        lines.push_back("Import cancelled: nothing was added.");
+    else
+        lines.push_back("Added: " + std::to_string(summary.added));
     lines.push_back("Skipped as duplicates: " + std::to_string(summary.duplicates));
     lines.push_back("Refused: " + std::to_string(summary.refused.size()));
     for (const RefusedRecord& refused : summary.refused) {
@@ -175,9 +183,12 @@ Json ImportSummaryJson(const ImportSummary& summary) {
                                  {"chart", Cp1252ToUtf8(shift.chart)},
                                  {"timeShift", shift.timeShift}});
     }
-    return Json{{"added", summary.added},         {"duplicates", summary.duplicates},
-                {"refused", records(summary.refused)}, {"cut", records(summary.cut)},
-                {"uncertain", std::move(uncertain)}, {"cancelled", summary.cancelled}};
+    return Json{{"added", summary.added},
+                {"duplicates", summary.duplicates},
+                {"refused", records(summary.refused)},
+                {"cut", records(summary.cut)},
+                {"uncertain", std::move(uncertain)},
+                {"cancelled", summary.cancelled}};
 }
 
 }  // namespace velmora

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "exchange/ChartJson.h"
 #include "engine/ChartEngine.h"
+#include "exchange/ChartJson.h"
 
 namespace velmora {
 

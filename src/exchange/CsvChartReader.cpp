@@ -32,13 +32,20 @@ enum class Column {
 // Header names in lower case, as the chart export writes them.
 const std::map<std::string, Column>& ColumnNames() {
     static const std::map<std::string, Column> names = {
-        {"name", Column::kName},           {"firstname", Column::kFirstName},
-        {"remark", Column::kRemark},       {"sex", Column::kSex},
-        {"date", Column::kDate},           {"time", Column::kTime},
-        {"timeshift", Column::kTimeShift}, {"locality", Column::kLocality},
-        {"countrycode", Column::kCountryCode}, {"areacode", Column::kAreaCode},
-        {"latitude", Column::kLatitude},   {"longitude", Column::kLongitude},
-        {"zodiac", Column::kZodiac},       {"housesystem", Column::kHouseSystem},
+        {"name", Column::kName},
+        {"firstname", Column::kFirstName},
+        {"remark", Column::kRemark},
+        {"sex", Column::kSex},
+        {"date", Column::kDate},
+        {"time", Column::kTime},
+        {"timeshift", Column::kTimeShift},
+        {"locality", Column::kLocality},
+        {"countrycode", Column::kCountryCode},
+        {"areacode", Column::kAreaCode},
+        {"latitude", Column::kLatitude},
+        {"longitude", Column::kLongitude},
+        {"zodiac", Column::kZodiac},
+        {"housesystem", Column::kHouseSystem},
     };
     return names;
 }
@@ -59,7 +66,8 @@ private:
     // The trimmed field of a column; empty when the file has no such column.
     std::string Field(Column column) const {
         const auto it = columns_.find(column);
-        return it == columns_.end() ? std::string() : std::string(TrimBlanks(row_.fields[it->second]));
+        return it == columns_.end() ? std::string()
+                                    : std::string(TrimBlanks(row_.fields[it->second]));
     }
     bool SetText(Column column, const char* what, auto& field, size_t limit);
     std::string ReadCodes();
@@ -157,7 +165,7 @@ std::vector<CsvRow> SplitCsv(std::string_view text) {
     std::vector<CsvRow> rows;
     CsvRow row;
     std::string field;
-    bool quoted = false;     // inside a quoted field
+    bool quoted = false;  // inside a quoted field
     bool rowStarted = false;
     int line = 1;
     row.line = 1;
@@ -245,8 +253,10 @@ ReadCharts ReadChartsCsv(std::string_view bytes) {
         ImportedChart chart;
         chart.line = row.line;
         const std::string fault = CsvRowReader(columns, row, chart).Read();
-        if (fault.empty()) result.charts.push_back(std::move(chart));
-        else result.refused.push_back({row.line, fault});
+        if (fault.empty())
+            result.charts.push_back(std::move(chart));
+        else
+            result.refused.push_back({row.line, fault});
     }
     return result;
 }

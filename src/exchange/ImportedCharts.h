@@ -11,10 +11,10 @@ namespace velmora {
 // One chart read from an exchange file: its birth data, not yet computed.
 struct ImportedChart {
     ChartRecord record;
-    bool shiftGiven{false};   // false: the shift is derived from the place, as for "auto"
-    bool zodiacGiven{false};  // false: the zodiac of the options, as for a new chart
-    bool housesGiven{false};  // false: the house system of the options
-    int line{0};              // where the record starts: a line, or a chart's position from 1
+    bool shiftGiven{false};        // false: the shift is derived from the place, as for "auto"
+    bool zodiacGiven{false};       // false: the zodiac of the options, as for a new chart
+    bool housesGiven{false};       // false: the house system of the options
+    int line{0};                   // where the record starts: a line, or a chart's position from 1
     std::vector<std::string> cut;  // the texts that were cut to fit their fields
 };
 

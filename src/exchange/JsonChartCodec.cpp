@@ -62,8 +62,8 @@ std::string JsonChartReader::ReadPlace() {
     if (std::string fault = CoordinatesFault(record.latitude, record.longitude); !fault.empty()) {
         return fault;
     }
-    for (const auto& [key, field] : {std::pair{"countryCode", &record.countryCode},
-                                     std::pair{"areaCode", &record.areaCode}}) {
+    for (const auto& [key, field] :
+         {std::pair{"countryCode", &record.countryCode}, std::pair{"areaCode", &record.areaCode}}) {
         const auto it = json_.find(key);
         if (it == json_.end() || it->is_null()) continue;
         if (!it->is_number_integer() || it->get<long long>() < -32768 ||
@@ -157,8 +157,10 @@ ReadCharts ReadChartsJson(std::string_view bytes) {
         ImportedChart chart;
         chart.line = ++position;
         const std::string fault = JsonChartReader(item, chart).Read();
-        if (fault.empty()) result.charts.push_back(std::move(chart));
-        else result.refused.push_back({position, fault});
+        if (fault.empty())
+            result.charts.push_back(std::move(chart));
+        else
+            result.refused.push_back({position, fault});
     }
     return result;
 }

@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "AppFixture.h"
-#include "app/CommandIds.h"
 #include "QtTestEnvironment.h"
+#include "app/CommandIds.h"
 #include "charts/ChartFile.h"
 #include "engine/text/FixedText.h"
 #include "engine/text/SafeFile.h"
@@ -43,8 +43,8 @@ protected:
 };
 
 std::string AafRecord(int i) {
-    return "#A93:Name" + std::to_string(i) + ",First,m,1.2.1990,10:" +
-           std::to_string(10 + i % 50) + ",Bern,CH\n#B93:*,46n57,7e26,1he00,0\n";
+    return "#A93:Name" + std::to_string(i) + ",First,m,1.2.1990,10:" + std::to_string(10 + i % 50) +
+           ",Bern,CH\n#B93:*,46n57,7e26,1he00,0\n";
 }
 
 TEST_F(ChartExchangeTest, ImportAddsTheGoodChartsAndSaysWhatItRefused) {
@@ -76,14 +76,13 @@ TEST_F(ChartExchangeTest, CancellingTheProgressLeavesTheChartFileAsItWas) {
     window_->chartFile().AppendChart(kept);
     const std::string before = ReadWholeFile(window_->chartFile().chartPath(), 0);
     QString summary;
-    ModalScript script({{"ImportProgress",
-                         [](QWidget* progress) {
-                             ClickLater(progress->findChild<QPushButton*>());
-                         }},
-                        {"ImportSummary", [&](QWidget* box) {
-                             summary = BoxText(box);
-                             ClickBoxButton(box, QMessageBox::Ok);
-                         }}});
+    ModalScript script(
+        {{"ImportProgress",
+          [](QWidget* progress) { ClickLater(progress->findChild<QPushButton*>()); }},
+         {"ImportSummary", [&](QWidget* box) {
+              summary = BoxText(box);
+              ClickBoxButton(box, QMessageBox::Ok);
+          }}});
     window_->Dispatch(cmd::kImportCharts);
     ASSERT_TRUE(script.done());
     EXPECT_TRUE(summary.startsWith(QStringLiteral("Import cancelled: nothing was added.")));

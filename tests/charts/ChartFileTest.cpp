@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 
 #include <csignal>
@@ -257,9 +256,8 @@ TEST_F(ChartFileTest, AppendsManyChartsAsOneChange) {
         file.AppendCharts(records);
         EXPECT_EQ(file.RecordCount(), 5);
         // Sorted with the charts that were there; the unnamed one named after its birth time.
-        EXPECT_EQ(file.ChooserEntries(),
-                  (std::vector<std::string>{" 6/15/1990 14:30  ", "ADAMS  ", "BAKER  ", "MOSS  ",
-                                            "ZORN  "}));
+        EXPECT_EQ(file.ChooserEntries(), (std::vector<std::string>{" 6/15/1990 14:30  ", "ADAMS  ",
+                                                                   "BAKER  ", "MOSS  ", "ZORN  "}));
         EXPECT_EQ(Name(records[2]), " 6/15/1990 14:30");
     }
     // The index on disk is in step: it opens without a rebuild and finds the new records.

@@ -43,8 +43,9 @@ TEST_F(ChartExchangeCliTest, ImportExitsWithThreeWhenRecordsWereRefused) {
     EXPECT_EQ(Run({"charts", "list"}).out, "0\tGOOD ONE \n1\tGOOD TWO \n");
 
     // Everything in the second file is there already: nothing refused, so status 0.
-    const std::string good = Write("good.txt", "#A93:Good,Two,f,2.1.1990,12:00,Bern,CH\n"
-                                               "#B93:*,46n57,7e26,1he00,0\n");
+    const std::string good = Write("good.txt",
+                                   "#A93:Good,Two,f,2.1.1990,12:00,Bern,CH\n"
+                                   "#B93:*,46n57,7e26,1he00,0\n");
     const CliResult again = Run({"charts", "import", good, "--format", "aaf", "--json"});
     EXPECT_EQ(again.status, 0) << again.err;
     const nlohmann::json summary = nlohmann::json::parse(again.out);
@@ -64,7 +65,9 @@ TEST_F(ChartExchangeCliTest, FileErrorsAndUnknownFormats) {
     const Case cases[] = {
         {"missing", {"charts", "import", "nowhere.aaf"}, 1, "velmora-cli: Error 2 721: "},
         {"not JSON", {"charts", "import", notJson}, 1, "velmora-cli: not JSON: "},
-        {"no header", {"charts", "import", noHeader}, 1,
+        {"no header",
+         {"charts", "import", noHeader},
+         1,
          "velmora-cli: the header row has no column 'date'"},
         {"no extension", {"charts", "import", "charts"}, 2, "velmora-cli: cannot tell the format"},
     };

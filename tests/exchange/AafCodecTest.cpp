@@ -20,26 +20,33 @@ struct AafCase {
 // Records written as other programs write them; the expected values worked out by hand from
 // the AAF rules: east is negative here, and daylight saving adds to an eastern zone.
 const AafCase kAafCases[] = {
-    {"EastZoneWithoutMinutes", "#A93:Ferber,Tobias,m,27.9.1970,11:04,Kandel/Pfalz,D\n"
-                               "#B93:*,49n05,8e11,1he,0\n",
+    {"EastZoneWithoutMinutes",
+     "#A93:Ferber,Tobias,m,27.9.1970,11:04,Kandel/Pfalz,D\n"
+     "#B93:*,49n05,8e11,1he,0\n",
      1970, 9, 27, 11, 4, 49.05, -8.11, true, -1.00},
-    {"SummerTimeInTheEast", "#A93:Summer,Eva,f,15.7.1983,3:10,Munich,D\n"
-                            "#B93:2445530.5,48n08,11e34,1he00,1\n",
+    {"SummerTimeInTheEast",
+     "#A93:Summer,Eva,f,15.7.1983,3:10,Munich,D\n"
+     "#B93:2445530.5,48n08,11e34,1he00,1\n",
      1983, 7, 15, 3, 10, 48.08, -11.34, true, -2.00},
-    {"HalfHourZoneInTheWest", "#A93:Half,West,f,2.3.1960,23:59,St. John's,CDN\n"
-                              "#B93:*,47n34,52w43,3hw30,0\n",
+    {"HalfHourZoneInTheWest",
+     "#A93:Half,West,f,2.3.1960,23:59,St. John's,CDN\n"
+     "#B93:*,47n34,52w43,3hw30,0\n",
      1960, 3, 2, 23, 59, 47.34, 52.43, true, 3.30},
-    {"SouthAndEastWithSummerTime", "#A93:Opera,House,f,20.10.1973,20:00,Sydney,AUS\n"
-                                   "#B93:*,33s52,151e13,10he00,1\n",
+    {"SouthAndEastWithSummerTime",
+     "#A93:Opera,House,f,20.10.1973,20:00,Sydney,AUS\n"
+     "#B93:*,33s52,151e13,10he00,1\n",
      1973, 10, 20, 20, 0, -33.52, -151.13, true, -11.00},
-    {"HalfHourEast", "#A93:Delhi,Born,m,15.8.1947,0:00,New Delhi,IND\n"
-                     "#B93:*,28n36,77e12,5he30,0\n",
+    {"HalfHourEast",
+     "#A93:Delhi,Born,m,15.8.1947,0:00,New Delhi,IND\n"
+     "#B93:*,28n36,77e12,5he30,0\n",
      1947, 8, 15, 0, 0, 28.36, -77.12, true, -5.30},
-    {"WestWithSummerTime", "#A93:New,York,m,4.7.1976,12:00:40,New York,USA\n"
-                           "#B93:*,40n43,74w00,5hw00,1\n",
+    {"WestWithSummerTime",
+     "#A93:New,York,m,4.7.1976,12:00:40,New York,USA\n"
+     "#B93:*,40n43,74w00,5hw00,1\n",
      1976, 7, 4, 12, 0, 40.43, 74.00, true, 4.00},
-    {"LocalMeanTimeInSeconds", "#A93:Cezanne,Paul,m,19.1.1839,1:00,Aix-En-Provence,F\n"
-                               "#B93:2392758.526528, 43N31 , 5E27 ,0e21:48,m\n",
+    {"LocalMeanTimeInSeconds",
+     "#A93:Cezanne,Paul,m,19.1.1839,1:00,Aix-En-Provence,F\n"
+     "#B93:2392758.526528, 43N31 , 5E27 ,0e21:48,m\n",
      1839, 1, 19, 1, 0, 43.31, -5.27, true, -0.22},
     {"ZoneUnknown", "#A93:No,Zone,*,1.1.2000,0:00,*,*\n#B93:*,0n00,0e00,*,*\n", 2000, 1, 1, 0, 0,
      0.0, 0.0, false, 0.0},
@@ -114,27 +121,27 @@ TEST(AafCodecTest, LongNamesAreCutAsTheDialogCutsThem) {
 // reported at the line where it starts.
 TEST(AafCodecTest, DamagedRecordsAreRefusedWithTheirLines) {
     std::string text =
-        "#A93:Good,One,m,1.1.1990,12:00,Bern,CH\n"     // 1
-        "#B93:*,46n57,7e26,1he00,0\n"                  // 2
-        "#A93:Trunc,Line,m,1.1.19\n"                   // 3
-        "#B93:*,46n57,7e26,1he00,0\n"                  // 4
-        "#A93:Bad,Date,f,30.2.1990,10:00,X,Y\n"        // 5
-        "#B93:*,10n00,10w00,5hw00,0\n"                 // 6
-        "#A93:Far,North,f,1.2.1990,10:00,X,Y\n"        // 7
-        "#B93:*,95n00,10w00,5hw00,0\n"                 // 8
-        "#A93:Far,East,f,1.2.1990,10:00,X,Y\n"         // 9
-        "#B93:*,10n00,200e00,5hw00,0\n"                // 10
-        "#A93:Bad,Time,f,1.2.1990,25:00,X,Y\n"         // 11
-        "#B93:*,10n00,20e00,5hw00,0\n"                 // 12
-        "#A93:No,Place,f,1.2.1990,10:00,X,Y\n"         // 13
-        "\n"                                           // 14
-        "\x01\xff\xfe~noise\x7f\n"                     // 15
-        "#A93:Cut,Place,f,1.2.1990,10:00,X,Y\n"        // 16
-        "#B93:*,48n1\n"                                // 17
-        "#A93:Bad,Zone,f,1.2.1990,10:00,X,Y\n"         // 18
-        "#B93:*,10n00,20e00,5hx00,0\n"                 // 19
-        "#A93:Last,Good,f,3.4.2000,6:30,Wien,A\n"      // 20
-        "#B93:*,48n13,16e22,1he00,1";                  // 21, no line end
+        "#A93:Good,One,m,1.1.1990,12:00,Bern,CH\n"  // 1
+        "#B93:*,46n57,7e26,1he00,0\n"               // 2
+        "#A93:Trunc,Line,m,1.1.19\n"                // 3
+        "#B93:*,46n57,7e26,1he00,0\n"               // 4
+        "#A93:Bad,Date,f,30.2.1990,10:00,X,Y\n"     // 5
+        "#B93:*,10n00,10w00,5hw00,0\n"              // 6
+        "#A93:Far,North,f,1.2.1990,10:00,X,Y\n"     // 7
+        "#B93:*,95n00,10w00,5hw00,0\n"              // 8
+        "#A93:Far,East,f,1.2.1990,10:00,X,Y\n"      // 9
+        "#B93:*,10n00,200e00,5hw00,0\n"             // 10
+        "#A93:Bad,Time,f,1.2.1990,25:00,X,Y\n"      // 11
+        "#B93:*,10n00,20e00,5hw00,0\n"              // 12
+        "#A93:No,Place,f,1.2.1990,10:00,X,Y\n"      // 13
+        "\n"                                        // 14
+        "\x01\xff\xfe~noise\x7f\n"                  // 15
+        "#A93:Cut,Place,f,1.2.1990,10:00,X,Y\n"     // 16
+        "#B93:*,48n1\n"                             // 17
+        "#A93:Bad,Zone,f,1.2.1990,10:00,X,Y\n"      // 18
+        "#B93:*,10n00,20e00,5hx00,0\n"              // 19
+        "#A93:Last,Good,f,3.4.2000,6:30,Wien,A\n"   // 20
+        "#B93:*,48n13,16e22,1he00,1";               // 21, no line end
     text[text.find("noise") - 1] = '\0';
     const ReadCharts read = ReadAaf(text);
     ASSERT_EQ(read.charts.size(), 2u);

@@ -28,8 +28,15 @@ std::string FileBytes(const fs::path& path) {
 // half and quarter hours and odd minutes, accented names (CP1252), quotes and commas in
 // remarks and places, both zodiacs and every house system.
 std::vector<ChartRecord> VariedCharts(int count) {
-    const char* names[] = {"M\xfcller", "\xc9lise", "\xd8rsted", "O'Brien", "Dvo\x9a\xe1k",
-                           "Gar\xe7on", "Stra\xdf" "e", "Smith"};
+    const char* names[] = {"M\xfcller",
+                           "\xc9lise",
+                           "\xd8rsted",
+                           "O'Brien",
+                           "Dvo\x9a\xe1k",
+                           "Gar\xe7on",
+                           "Stra\xdf"
+                           "e",
+                           "Smith"};
     const char* places[] = {"Z\xfcrich", "S\xe3o Paulo", "Sydney, NSW", "\"Quoted\" town", ""};
     const double shifts[] = {0.0, -1.0, 5.30, -5.30, -5.45, 3.30, -10.0, 9.5, 12.0, -0.22};
     std::vector<ChartRecord> records;
@@ -41,8 +48,11 @@ std::vector<ChartRecord> VariedCharts(int count) {
         SetFieldText(record.locality, places[i % 5]);
         record.sex = static_cast<int16_t>(i % 2);
         record.birthTime = {static_cast<int16_t>(1700 + (i * 37) % 400),
-                            static_cast<int16_t>(1 + i % 12), static_cast<int16_t>(1 + i % 28),
-                            static_cast<int16_t>(i % 24), static_cast<int16_t>((i * 7) % 60), 0};
+                            static_cast<int16_t>(1 + i % 12),
+                            static_cast<int16_t>(1 + i % 28),
+                            static_cast<int16_t>(i % 24),
+                            static_cast<int16_t>((i * 7) % 60),
+                            0};
         record.timeShift = shifts[i % 10];
         record.latitude = (i % 2 ? -1 : 1) * ((i * 13) % 89 + (i % 60) / 100.0);
         record.longitude = (i % 3 ? -1 : 1) * ((i * 29) % 180 + (i % 59) / 100.0);
@@ -91,7 +101,8 @@ TEST_F(ChartImportTest, EveryFormatRoundTripsTheChartsExactly) {
         source.AppendCharts(records);
         for (int i = 0; i < source.Count(); ++i) stored.push_back(source.ReadChart(i));
     }
-    for (ExchangeFormat format : {ExchangeFormat::kAaf, ExchangeFormat::kCsv, ExchangeFormat::kJson}) {
+    for (ExchangeFormat format :
+         {ExchangeFormat::kAaf, ExchangeFormat::kCsv, ExchangeFormat::kJson}) {
         SCOPED_TRACE(ExchangeFormatName(format));
         const std::string base = Base("COPY-" + ExchangeFormatName(format));
         const ImportSummary summary = Import(base, format, WriteExchange(format, stored));
@@ -102,7 +113,8 @@ TEST_F(ChartImportTest, EveryFormatRoundTripsTheChartsExactly) {
         ASSERT_EQ(copy.Count(), 300);
         for (int i = 0; i < 300; ++i) {
             const ChartRecord imported = copy.ReadChart(i);
-            ASSERT_EQ(EncodeChartRecord(imported), EncodeChartRecord(stored[static_cast<size_t>(i)]))
+            ASSERT_EQ(EncodeChartRecord(imported),
+                      EncodeChartRecord(stored[static_cast<size_t>(i)]))
                 << "index position " << i << ", " << FieldText(imported.name);
         }
     }
@@ -135,11 +147,10 @@ TEST_F(ChartImportTest, ACancelledImportChangesNothing) {
     const std::string csv = WriteExchange(ExchangeFormat::kCsv, VariedCharts(40));
     for (int stopAt : {0, 20, 40}) {
         const ImportSummary summary =
-            Import(Base("CHART"), ExchangeFormat::kCsv, csv,
-                   [stopAt](int done, int total) {
-                       EXPECT_EQ(total, 40);
-                       return done < stopAt;
-                   });
+            Import(Base("CHART"), ExchangeFormat::kCsv, csv, [stopAt](int done, int total) {
+                EXPECT_EQ(total, 40);
+                return done < stopAt;
+            });
         EXPECT_TRUE(summary.cancelled);
         EXPECT_EQ(summary.added, 0);
         EXPECT_EQ(FileBytes(Base("CHART") + ".40e"), records);
@@ -181,10 +192,11 @@ TEST_F(ChartImportTest, TheSummarySaysWhatCameInAndWhatNot) {
                                         "  line 5: Date incorrect: '30.2.1990 10:00'",
                                         "Cut to fit: 1", "  line 9: name cut to 20 characters",
                                         "Time shift uncertain: 1", "  line 12: Smith Ann: -8.00"}));
-    EXPECT_EQ(ImportSummaryJson(summary).dump(),
-              R"({"added":2,"duplicates":1,"refused":[{"line":5,"reason":"Date incorrect: )"
-              R"('30.2.1990 10:00'"}],"cut":[{"line":9,"reason":"name cut to 20 characters"}],)"
-              R"("uncertain":[{"line":12,"chart":"Smith Ann","timeShift":-8.0}],"cancelled":false})");
+    EXPECT_EQ(
+        ImportSummaryJson(summary).dump(),
+        R"({"added":2,"duplicates":1,"refused":[{"line":5,"reason":"Date incorrect: )"
+        R"('30.2.1990 10:00'"}],"cut":[{"line":9,"reason":"name cut to 20 characters"}],)"
+        R"("uncertain":[{"line":12,"chart":"Smith Ann","timeShift":-8.0}],"cancelled":false})");
 }
 
 }  // namespace

@@ -40,9 +40,9 @@ TEST(CsvChartReaderTest, QuotedFieldsKeepCommasQuotesAndLineBreaks) {
 
 TEST(CsvChartReaderTest, ReadsUtf8WithOrWithoutByteOrderMarkAndCp1252) {
     const std::string rows = "name,date,time,latitude,longitude\n";
-    for (const std::string& text :
-         {"\xEF\xBB\xBF" + rows + "M\xC3\xBCller,1990-01-01,12:00,1,1\n",
-          rows + "M\xC3\xBCller,1990-01-01,12:00,1,1\n", rows + "M\xFCller,1990-01-01,12:00,1,1\n"}) {
+    for (const std::string& text : {"\xEF\xBB\xBF" + rows + "M\xC3\xBCller,1990-01-01,12:00,1,1\n",
+                                    rows + "M\xC3\xBCller,1990-01-01,12:00,1,1\n",
+                                    rows + "M\xFCller,1990-01-01,12:00,1,1\n"}) {
         const ReadCharts read = ReadChartsCsv(text);
         ASSERT_EQ(read.charts.size(), 1u);
         EXPECT_EQ(FieldText(read.charts[0].record.name), "M\xFCller");
@@ -125,9 +125,9 @@ TEST(ExchangeTextTest, Utf8IsToldFromCp1252) {
     EXPECT_TRUE(IsValidUtf8("plain"));
     EXPECT_TRUE(IsValidUtf8("M\xC3\xBCller \xE2\x82\xAC"));
     EXPECT_FALSE(IsValidUtf8("M\xFCller"));
-    EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));          // overlong
-    EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));      // surrogate
-    EXPECT_FALSE(IsValidUtf8("\xE2\x82"));          // cut short
+    EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));                               // overlong
+    EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));                           // surrogate
+    EXPECT_FALSE(IsValidUtf8("\xE2\x82"));                               // cut short
     EXPECT_EQ(ExchangeFileToCp1252("\xE2\x82\xAC \xC5\x81"), "\x80 ?");  // the euro; no L-stroke
 }
 
@@ -142,7 +142,8 @@ TEST(ExchangeReadersTest, NoiseAndTruncatedFilesAreReadWithoutCrash) {
         if (i % 97 == 0) noise += "\n#A93:";
         if (i % 89 == 0) noise += "\n#B93:*,";
     }
-    const std::string aaf = "#A93:Ferber,Tobias,m,27.9.1970,11:04,Kandel,D\n#B93:*,49n05,8e11,1he00,0\n";
+    const std::string aaf =
+        "#A93:Ferber,Tobias,m,27.9.1970,11:04,Kandel,D\n#B93:*,49n05,8e11,1he00,0\n";
     const std::string csv = "name,date,time,latitude,longitude\n\"A,\"\"b\",1990-01-01,12:00,1,1\n";
     const std::string json = R"({"charts":[{"date":"1990-06-15","time":"14:30","latitude":1,)"
                              R"("longitude":2}]})";
