@@ -125,9 +125,9 @@ void AddImport(CLI::App& charts, CliSession& session) {
             throw UsageError("cannot tell the format of '" + *path + "': give --format");
         }
         const Options& options = session.options();
-        const ReadCharts read = ReadExchange(*chosen, ReadWholeFile(*path, kExchangeReadPlace));
+        ReadCharts read = ReadExchange(*chosen, ReadWholeFile(*path, kExchangeReadPlace));
         ChartFile file = OpenChartFile(options);
-        const ImportSummary summary = ImportCharts(read, options, file);
+        const ImportSummary summary = ImportCharts(std::move(read), options, file);
         if (*json) {
             PrintJson(ImportSummaryJson(summary));
         } else {

@@ -415,7 +415,10 @@ std::optional<double> ReadAafShift(std::string_view zone, std::string_view dayli
     for (char c : zone) {
         if (c != 'h' && c != 'H') compact += c;
     }
-    const auto zoneValue = ReadAngle(compact, 'w', 'e', 24);
+    // Greenwich itself may come without a direction: "0", "0h", "0h00".
+    const bool greenwich = compact.find_first_not_of("0:") == std::string::npos;
+    const auto zoneValue =
+        greenwich ? std::optional<double>(0.0) : ReadAngle(compact, 'w', 'e', 24);
     if (!zoneValue) return std::nullopt;
     long long hours = 0;
     int minutes = 0;

@@ -48,6 +48,9 @@ const AafCase kAafCases[] = {
      "#A93:Cezanne,Paul,m,19.1.1839,1:00,Aix-En-Provence,F\n"
      "#B93:2392758.526528, 43N31 , 5E27 ,0e21:48,m\n",
      1839, 1, 19, 1, 0, 43.31, -5.27, true, -0.22},
+    {"GreenwichWithoutDirection",
+     "#A93:Green,Wich,f,1.1.1950,12:00,London,GB\n#B93:*,51n30,0w07,0h,1\n", 1950, 1, 1, 12, 0,
+     51.30, 0.07, true, -1.00},
     {"ZoneUnknown", "#A93:No,Zone,*,1.1.2000,0:00,*,*\n#B93:*,0n00,0e00,*,*\n", 2000, 1, 1, 0, 0,
      0.0, 0.0, false, 0.0},
 };
