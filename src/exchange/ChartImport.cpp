@@ -78,6 +78,50 @@ std::string ShiftText(double shift) {
     return text;
 }
 
+// Computes the chart as a new chart is computed and names it if it has no name; whether its
+// shift is certain, or nothing when no shift can be had (the reason goes to the summary).
+std::optional<bool> ComputeImported(ImportedChart& chart, const Options& options,
+                                    ShiftSource& shifts, ImportSummary& summary) {
+    ChartRecord& record = chart.record;
+    if (!chart.zodiacGiven) record.sidereal = options.zodiac;
+    if (!chart.housesGiven) record.houseSystem = options.houseSystem;
+    std::optional<bool> certain = true;
+    if (!chart.shiftGiven) {
+        certain = shifts.Derive(record);
+        if (!certain) {
+            summary.refused.push_back({chart.line, shifts.fault()});
+            return std::nullopt;
+        }
+    }
+    ComputeChart(record);
+    // An unnamed chart is saved under its birth date and time, and compared under them.
+    if (record.name[0] == '\0') {
+        SetFieldText(record.name, DateToText(record.birthTime, options.dateOrder) + " " +
+                                      TimeToText(record.birthTime));
+    }
+    return certain;
+}
+
+// What the summary says of a chart that is added.
+void NoteAdded(const ImportedChart& chart, bool certain, ImportSummary& summary) {
+    const ChartRecord& record = chart.record;
+    if (!certain) summary.uncertain.push_back({chart.line, ChartLabel(record), record.timeShift});
+    for (const std::string& what : chart.cut) {
+        summary.cut.push_back(
+            {chart.line, what + " cut to " + std::to_string(CutLength(what)) + " characters"});
+    }
+}
+
+// A cancelled import reports only what the file held that could not be read.
+ImportSummary Cancelled(ImportSummary summary) {
+    summary.cancelled = true;
+    summary.added = 0;
+    summary.duplicates = 0;
+    summary.uncertain.clear();
+    summary.cut.clear();
+    return summary;
+}
+
 }  // namespace
 
 ImportSummary ImportCharts(ReadCharts read, const Options& options, ChartFile& file,
@@ -93,49 +137,19 @@ ImportSummary ImportCharts(ReadCharts read, const Options& options, ChartFile& f
     batch.reserve(read.charts.size());
     const int total = static_cast<int>(read.charts.size());
     int done = 0;
-    // A cancelled import reports only what the file held that could not be read.
-    const auto cancelled = [&summary] {
-        summary.cancelled = true;
-        summary.duplicates = 0;
-        summary.uncertain.clear();
-        summary.cut.clear();
-        return summary;
-    };
     for (ImportedChart& chart : read.charts) {
-        if (progress && !progress(done, total)) return cancelled();
+        if (progress && !progress(done, total)) return Cancelled(std::move(summary));
         ++done;
-        ChartRecord& record = chart.record;
-        if (!chart.zodiacGiven) record.sidereal = options.zodiac;
-        if (!chart.housesGiven) record.houseSystem = options.houseSystem;
-        std::optional<bool> certain = true;
-        if (!chart.shiftGiven) {
-            certain = shifts.Derive(record);
-            if (!certain) {
-                summary.refused.push_back({chart.line, shifts.fault()});
-                continue;
-            }
-        }
-        ComputeChart(record);
-        // An unnamed chart is saved under its birth date and time, and compared under them.
-        if (record.name[0] == '\0') {
-            SetFieldText(record.name, DateToText(record.birthTime, options.dateOrder) + " " +
-                                          TimeToText(record.birthTime));
-        }
-        if (!known.insert(SameChart(record)).second) {
+        const std::optional<bool> certain = ComputeImported(chart, options, shifts, summary);
+        if (!certain) continue;
+        if (!known.insert(SameChart(chart.record)).second) {
             ++summary.duplicates;
-        } else {
-            if (!*certain) {
-                summary.uncertain.push_back({chart.line, ChartLabel(record), record.timeShift});
-            }
-            for (const std::string& what : chart.cut) {
-                summary.cut.push_back(
-                    {chart.line,
-                     what + " cut to " + std::to_string(CutLength(what)) + " characters"});
-            }
-            batch.push_back(record);
+            continue;
         }
+        NoteAdded(chart, *certain, summary);
+        batch.push_back(chart.record);
     }
-    if (progress && !progress(done, total)) return cancelled();
+    if (progress && !progress(done, total)) return Cancelled(std::move(summary));
     file.AppendCharts(batch);
     summary.added = static_cast<int>(batch.size());
     return summary;
