@@ -457,7 +457,8 @@ std::string WriteAaf(const std::vector<ChartRecord>& records) {
                       t.minute);
         out += "\r\n#A93:" + AafText(FieldText(record.name)) + "," +
                AafText(FieldText(record.firstName)) + "," + (record.sex == 1 ? "m" : "f") + "," +
-               text + "," + AafText(FieldText(record.locality)) + ",*\r\n";
+               text + "," + AafText(FieldText(record.locality)) + "," +
+               AafCountryOfCode(record.countryCode) + "\r\n";
         if (record.julianDay != 0.0 && std::isfinite(record.julianDay)) {
             std::snprintf(text, sizeof text, "%.6f", record.julianDay);
         } else {

@@ -184,7 +184,7 @@ TEST(AafCodecTest, WritesRecordsOtherProgramsRead) {
     EXPECT_EQ(WriteAaf({record}),
               "#: Charts exported by Velmora\r\n"
               "\r\n"
-              "#A93:Smith; Jr,Ann,f,3.11.1985,7:05,Mumbai,*\r\n"
+              "#A93:Smith; Jr,Ann,f,3.11.1985,7:05,Mumbai,IND\r\n"
               "#B93:*,18n58,72e50,5he30,0\r\n"
               "#COM:twin, elder\r\n"
               "#VELMORA:91,0,sidereal,equal,-5.3,18.58,-72.5,Smith%2C Jr,,\r\n");
