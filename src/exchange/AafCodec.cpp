@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/TimeScales.h"
 #include "engine/text/FixedText.h"
 #include "exchange/AafCountries.h"
 #include "exchange/ChartJson.h"
@@ -42,6 +43,21 @@ double DegreesMinutes(long long whole, int minutes) {
     char text[48];
     std::snprintf(text, sizeof text, "%lld.%02d", whole, minutes);
     return *WholeDecimal(text);
+}
+
+// Without a zone, the julian day of the birth (universal time) still tells the shift: the
+// minutes between it and the julian day of the local date and time. Nothing when the field is
+// unknown or the two lie more than a day apart (another calendar, say).
+std::optional<double> ShiftOfJulianDay(std::string_view text, DateTimeBlock time) {
+    const auto julianDay = WholeDecimal(TrimBlanks(text));
+    if (!julianDay) return std::nullopt;
+    double localDay = 0.0;
+    JulianCenturies(time, time.hour + time.minute / 60.0, localDay);
+    const double minutes = std::nearbyint((*julianDay - localDay) * 24.0 * 60.0);
+    if (!(std::fabs(minutes) <= 24.0 * 60.0)) return std::nullopt;
+    const auto magnitude = static_cast<long long>(std::fabs(minutes));
+    const double value = DegreesMinutes(magnitude / 60, static_cast<int>(magnitude % 60));
+    return minutes < 0 ? -value : value;
 }
 
 // "<degrees><letter><minutes>[:<seconds>]" with one of the two letters; the seconds round to
@@ -299,6 +315,9 @@ std::string AafReader::BuildPlace(const PendingRecord& pending, ImportedChart& c
         chart.shiftGiven = true;
     } else if (!Known(zone).empty()) {
         return "bad zone '" + std::string(zone) + "," + std::string(daylight) + "'";
+    } else if (const auto fromDay = ShiftOfJulianDay(b[0], record.birthTime)) {
+        record.timeShift = *fromDay;
+        chart.shiftGiven = true;
     }
     return CheckPlace(chart);
 }

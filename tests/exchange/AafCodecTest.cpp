@@ -51,6 +51,10 @@ const AafCase kAafCases[] = {
     {"GreenwichWithoutDirection",
      "#A93:Green,Wich,f,1.1.1950,12:00,London,GB\n#B93:*,51n30,0w07,0h,1\n", 1950, 1, 1, 12, 0,
      51.30, 0.07, true, -1.00},
+    // The julian day is 0:38 UT on 19 January 1839; local time 1:00 makes the shift -0.22.
+    {"ZoneUnknownButJulianDayGiven",
+     "#A93:Cezanne,Paul,m,19.1.1839,1:00,Aix-En-Provence,F\n#B93:2392758.526528,43n31,5e27,*,L\n",
+     1839, 1, 19, 1, 0, 43.31, -5.27, true, -0.22},
     {"ZoneUnknown", "#A93:No,Zone,*,1.1.2000,0:00,*,*\n#B93:*,0n00,0e00,*,*\n", 2000, 1, 1, 0, 0,
      0.0, 0.0, false, 0.0},
 };
