@@ -1,36 +1,61 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/ChartEngine.h"
+#include "engine/Ephemeris.h"
 
 namespace velmora {
 namespace {
 
-// One full chart per iteration; the instant moves on by an odd number of minutes each time so
+// The birth of iteration `step`: the instant moves on by an odd number of minutes each time so
 // that no two iterations compute the same chart, as the animated clock does.
-void BM_ComputeChart(benchmark::State& state) {
+void SetBirth(ChartRecord& record, int step) {
+    const int minutes = (step * 37) % (60 * 24 * 365);
+    record.birthTime.year = static_cast<int16_t>(1900 + (step % 200));
+    record.birthTime.month = static_cast<int16_t>(1 + minutes / (60 * 24 * 31) % 12);
+    record.birthTime.day = static_cast<int16_t>(1 + (minutes / (60 * 24)) % 28);
+    record.birthTime.hour = static_cast<int16_t>((minutes / 60) % 24);
+    record.birthTime.minute = static_cast<int16_t>(minutes % 60);
+    record.houseSystem = static_cast<uint8_t>(step % 4);
+    record.sidereal = static_cast<uint8_t>(step % 2);
+}
+
+ChartRecord SeattleBirth() {
     ChartRecord record;
     record.birthTime = {1990, 6, 15, 14, 30, 0};
     record.timeShift = 7.00;
     record.longitude = 122.20;
     record.latitude = 47.37;
+    return record;
+}
+
+// One full chart per iteration with the classic model.
+void BM_ComputeChart(benchmark::State& state) {
+    ChartRecord record = SeattleBirth();
     int step = 0;
     for (auto _ : state) {
-        const int minutes = (step * 37) % (60 * 24 * 365);
-        record.birthTime.year = static_cast<int16_t>(1900 + (step % 200));
-        record.birthTime.month = static_cast<int16_t>(1 + minutes / (60 * 24 * 31) % 12);
-        record.birthTime.day = static_cast<int16_t>(1 + (minutes / (60 * 24)) % 28);
-        record.birthTime.hour = static_cast<int16_t>((minutes / 60) % 24);
-        record.birthTime.minute = static_cast<int16_t>(minutes % 60);
-        record.houseSystem = static_cast<uint8_t>(step % 4);
-        record.sidereal = static_cast<uint8_t>(step % 2);
+        SetBirth(record, step++);
         ComputeChart(record);
         benchmark::DoNotOptimize(record);
-        ++step;
     }
 }
 BENCHMARK(BM_ComputeChart);
+
+// The same charts with the precise model (the Swiss Ephemeris from its data files).
+void BM_ComputeChartPrecise(benchmark::State& state) {
+    ChartRecord record = SeattleBirth();
+    const std::unique_ptr<Ephemeris> precise =
+        MakeEphemeris(EphemerisChoice{EphemerisKind::kPrecise});
+    int step = 0;
+    for (auto _ : state) {
+        SetBirth(record, step++);
+        precise->ComputeChart(record);
+        benchmark::DoNotOptimize(record);
+    }
+}
+BENCHMARK(BM_ComputeChartPrecise);
 
 }  // namespace
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 
 #include "engine/ChartEngine.h"
+#include "engine/Ephemeris.h"
 #include "reports/ReportSections.h"
 
 namespace velmora {
@@ -81,7 +82,9 @@ std::optional<QString> ExportChartsDialog(QWidget* parent, const QString& propos
 AppServices DefaultServices() {
     AppServices services;
     services.clock = SystemLocalTime;
-    services.computeChart = [](ChartRecord& record) { ComputeChart(record); };
+    services.computeChart = [](ChartRecord& record, const EphemerisChoice& choice) {
+        ComputeChart(record, choice);
+    };
     services.sections = std::make_shared<ReportSections>();
     services.chooseChartFile = OpenChartFileDialog;
     services.chooseExportFile = ExportDialog;

@@ -8,6 +8,7 @@
 #include "app/SecondChartCommands.h"
 #include "charts/ui/ChartDialog.h"
 #include "engine/ChartRecord.h"
+#include "engine/Ephemeris.h"
 #include "engine/text/TextUtil.h"
 #include "settings/ui/OptionsDialogs.h"
 
@@ -28,7 +29,7 @@ struct AppServices {
     LocalClock clock;
     // Empty functions here mean the tables of the options' data folder.
     ChartDialogServices chartDialog;
-    std::function<void(ChartRecord&)> computeChart;
+    std::function<void(ChartRecord&, const EphemerisChoice&)> computeChart;
     std::shared_ptr<ChartSections> sections;
     FileChooser chooseChartFile;         // "Chart file"
     FileChooser chooseExportFile;        // "Export to text file"

@@ -146,6 +146,14 @@ void ChartTextWindow::Modify() {
     saved_ = false;
 }
 
+void ChartTextWindow::Recompute() {
+    host_.ComputeChart(record_);
+    model().ClearLines();
+    host_.sections().Header(record_, host_.options(), model());
+    BuildView();
+    Repaint();
+}
+
 void ChartTextWindow::ExportText() {
     Options& options = host_.options();
     const std::string extension = FieldText(options.documentExt);

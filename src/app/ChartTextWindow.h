@@ -33,6 +33,9 @@ public:
     // The chart dialog on the chart; whatever its outcome the text is rebuilt and the chart
     // counts as changed.
     void Modify();
+    // Computes the chart again from its birth data, with its own zodiac and house system and
+    // the current ephemeris, and shows it anew.
+    void Recompute();
     // Writes the lines to a text file the user chooses.
     void ExportText();
 

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <filesystem>
 
 #include "app/ChartExchangeCommands.h"
 #include "app/ChartTextWindow.h"
@@ -35,6 +36,7 @@
 #include "platform/Printer.h"
 #include "settings/HelpPages.h"
 #include "settings/OptionsFile.h"
+#include "settings/SideSettings.h"
 #include "settings/ui/OptionsDialogs.h"
 
 namespace velmora {
@@ -299,6 +301,7 @@ void MainWindow::Start() {
         ShowFileError(error, this);
     }
     dateOrder_ = options_.dateOrder == 1 ? kDayFirst : kMonthFirst;
+    LoadSideSettingsFile();
     try {
         OpenChartFile();
     } catch (const FileError& error) {
@@ -351,7 +354,7 @@ bool MainWindow::EditChart(ChartRecord& record, QWidget* parent) {
 }
 
 void MainWindow::ComputeChart(ChartRecord& record) {
-    if (services_.computeChart) services_.computeChart(record);
+    if (services_.computeChart) services_.computeChart(record, options_.side.ephemeris);
 }
 
 void MainWindow::OpenChartWindow(ChartWindowKind kind, const ChartRecord& record, bool saved) {
@@ -413,8 +416,10 @@ int MainWindow::LoadChart() {
     ChartFile& file = chartFile();
     const int position = ChartChooser::ChooseChart(file.ChooserEntries(), this);
     if (position < 0 || position >= file.Count()) return -1;
-    // The stored computed part is shown as it is; nothing is recomputed.
-    const ChartRecord record = file.ReadChart(position);
+    // The stored computed part is shown as it is with the classic ephemeris. It is a cache
+    // written by whichever model saved the chart, so the precise ephemeris recomputes it.
+    ChartRecord record = file.ReadChart(position);
+    if (options_.side.ephemeris.kind == EphemerisKind::kPrecise) ComputeChart(record);
     OpenChartWindow(KindToOpen(record.windowKind), record, true);
     return position;
 }
@@ -491,10 +496,45 @@ void MainWindow::OptionsDialogCycle(int id) {
     OptionsFile file(options_, services_.optionsFileName);
     OptionsDialogServices dialogs = services_.optionsDialogs;
     if (!dialogs.chooseLocality) dialogs.chooseLocality = LocalityBrowserChooser();
+    const SideSettings before = options_.side;
     const bool ok = EditOptions(id, file.options(), dialogs, this);
     options_ = file.options();
     if (ok && id == cmd::kLocalityOptions)
         dateOrder_ = options_.dateOrder == 1 ? kDayFirst : kMonthFirst;
+    if (options_.side == before) return;
+    try {
+        SaveSideSettings(SideSettingsPath(), options_.side);
+    } catch (const FileError& error) {
+        ShowFileError(error, this);
+    }
+    if (options_.side.ephemeris != before.ephemeris) RecomputeOpenCharts();
+}
+
+std::string MainWindow::SideSettingsPath() const {
+    return (std::filesystem::path(services_.optionsFileName).parent_path() / kSideSettingsFileName)
+        .string();
+}
+
+void MainWindow::LoadSideSettingsFile() {
+    std::vector<std::string> problems;
+    options_.side = LoadSideSettings(SideSettingsPath(), problems);
+    if (problems.empty()) return;
+    // Said once, without stopping the start: the defaults stand in for the damaged values
+    // until the next change of the preferences writes the file again.
+    QString text;
+    for (const std::string& problem : problems) text += QString::fromStdString(problem) + "\n";
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Preferences"), text,
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("SideSettingsProblems"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void MainWindow::RecomputeOpenCharts() {
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList()) {
+        if (auto* chart = qobject_cast<ChartTextWindow*>(sub->widget())) chart->Recompute();
+        if (auto* graphic = qobject_cast<GraphicWindow*>(sub->widget())) graphic->Recompute();
+    }
 }
 
 void MainWindow::ChooseFont() {

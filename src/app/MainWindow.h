@@ -82,6 +82,12 @@ private:
     void OpenChartFile();
     void OptionsCycle(int id);
     void OptionsDialogCycle(int id);
+    // The side file beside the options file: the ephemeris, the node, the further house
+    // system and the transit orb.
+    std::string SideSettingsPath() const;
+    void LoadSideSettingsFile();
+    // Every open chart computed again with the current ephemeris.
+    void RecomputeOpenCharts();
     void ChooseFont();
     void AboutBox();
     void ArrangeIcons();

@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "app/ApplicationIcon.h"
 #include "app/MainWindow.h"
 #include "settings/Workspace.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmo"));
+    QApplication::setDesktopFileName(QStringLiteral("org.velmora.Velmora"));
+    QApplication::setWindowIcon(velmora::ApplicationIcon());
 
     // The program keeps its files in the current directory, so it works inside its workspace.
     std::vector<std::string> arguments(argv + 1, argv + argc);

@@ -20,8 +20,9 @@ void AddChart(CLI::App& app, CliSession& session) {
     CLI::App* command = app.add_subcommand("chart", "Compute a chart and print it as JSON");
     AddChartInputOptions(*command, *input);
     command->callback([input, &session] {
-        const ChartFromInput chart = ChartFromInputs(*input, session.options());
-        PrintJson(ChartJson(chart.record, chart.shiftCertain));
+        const Options options = OptionsForInput(*input, session.options());
+        const ChartFromInput chart = ChartFromInputs(*input, options);
+        PrintJson(ChartJson(chart.record, chart.shiftCertain, options.side.ephemeris));
     });
 }
 
@@ -33,7 +34,7 @@ void AddAspects(CLI::App& app, CliSession& session) {
     AddChartInputOptions(*command, *input);
     command->add_flag("--json", *json, "Print {\"aspects\": [...]} instead of report rows");
     command->callback([input, json, &session] {
-        const Options& options = session.options();
+        const Options options = OptionsForInput(*input, session.options());
         const ChartRecord record = ChartFromInputs(*input, options).record;
         const AspectSettings settings = AspectSettingsOf(options);
         AspectList aspects;

@@ -9,12 +9,14 @@
 #include "cli/PlaceSearch.h"
 #include "cli/UsageError.h"
 #include "engine/ChartEngine.h"
+#include "engine/Ephemeris.h"
 #include "engine/text/Cp1252.h"
 #include "engine/text/EntryFields.h"
 #include "places/AutoTimeShift.h"
 #include "places/CityTable.h"
 #include "places/Locality.h"
 #include "settings/Options.h"
+#include "settings/SideSettings.h"
 
 namespace velmora {
 
@@ -178,10 +180,53 @@ void AddChartInputOptions(CLI::App& command, ChartInput& input) {
         ->check(CLI::IsMember({"tropical", "sidereal"}));
     command
         .add_option("--houses", input.houses,
-                    "placidus, campanus, montroyal or equal (default from the options)")
+                    "placidus, campanus, montroyal or equal (default from the options); with "
+                    "--ephemeris precise also koch, porphyry, wholesign, alcabitius or "
+                    "topocentric")
         ->group(group)
         ->excludes(chart)
-        ->check(CLI::IsMember({"placidus", "campanus", "montroyal", "equal"}));
+        ->check(CLI::IsMember({"placidus", "campanus", "montroyal", "equal", "koch", "porphyry",
+                               "wholesign", "alcabitius", "topocentric"}));
+    command
+        .add_option("--ephemeris", input.ephemeris,
+                    "classic or precise (default from the workspace's preferences.cfg)")
+        ->group(group)
+        ->check(CLI::IsMember({"classic", "precise"}));
+    command
+        .add_option("--node", input.node,
+                    "mean or true lunar node; true needs --ephemeris precise (default from the "
+                    "workspace's preferences.cfg)")
+        ->group(group)
+        ->check(CLI::IsMember({"mean", "true"}));
+}
+
+Options OptionsForInput(const ChartInput& input, const Options& options) {
+    Options result = options;
+    EphemerisChoice& choice = result.side.ephemeris;
+    if (!input.ephemeris.empty()) {
+        choice.kind =
+            input.ephemeris == "precise" ? EphemerisKind::kPrecise : EphemerisKind::kClassic;
+    }
+    const bool precise = choice.kind == EphemerisKind::kPrecise;
+    // The workspace's node and further house system belong to its precise setting.
+    if (!precise) {
+        choice.node = NodeKind::kMean;
+        choice.houseSystem = kRecordHouseSystem;
+    }
+    if (!input.node.empty()) {
+        if (input.node == "true" && !precise) {
+            throw UsageError("--node true needs --ephemeris precise");
+        }
+        choice.node = input.node == "true" ? NodeKind::kTrue : NodeKind::kMean;
+    }
+    if (!input.houses.empty()) {
+        const int system = HouseSystemOfKey(input.houses);
+        if (system >= kKoch && !precise) {
+            throw UsageError("--houses " + input.houses + " needs --ephemeris precise");
+        }
+        choice.houseSystem = system >= kKoch ? system : kRecordHouseSystem;
+    }
+    return result;
 }
 
 ChartRecord BirthDataFromInput(const ChartInput& input, const Options& options) {
@@ -208,10 +253,13 @@ ChartRecord BirthDataFromInput(const ChartInput& input, const Options& options) 
     return record;
 }
 
-ChartFromInput ChartFromInputs(const ChartInput& input, const Options& options) {
+ChartFromInput ChartFromInputs(const ChartInput& input, const Options& sessionOptions) {
+    const Options options = OptionsForInput(input, sessionOptions);
+    const EphemerisChoice& choice = options.side.ephemeris;
     ChartFromInput result;
     if (!input.chart.empty()) {
         result.record = StoredChart(input.chart, options);
+        if (choice.kind == EphemerisKind::kPrecise) ComputeChart(result.record, choice);
         return result;
     }
     result.record = BirthDataFromInput(input, options);
@@ -222,7 +270,7 @@ ChartFromInput ChartFromInputs(const ChartInput& input, const Options& options) 
         if (std::fabs(shift) > 24.0) Refuse("--shift", input.shift, "outside -24..24");
         result.record.timeShift = shift;
     }
-    ComputeChart(result.record);
+    ComputeChart(result.record, choice);
     return result;
 }
 

@@ -30,8 +30,12 @@ struct ChartInput {
     std::string country;    // dialling code
     std::string area;
     std::string zodiac;  // "tropical" or "sidereal"; the options' zodiac when not given
-    std::string houses;  // "placidus", "campanus", "montroyal", "equal"; the options' otherwise
-    std::string chart;   // index position in the chart file
+    // "placidus", "campanus", "montroyal", "equal"; with the precise ephemeris also "koch",
+    // "porphyry", "wholesign", "alcabitius", "topocentric"; the options' otherwise
+    std::string houses;
+    std::string ephemeris;  // "classic" or "precise"; the workspace setting when not given
+    std::string node;       // "mean" or "true" (precise only); the workspace setting otherwise
+    std::string chart;      // index position in the chart file
 };
 
 // Adds the chart options to a command.
@@ -51,8 +55,15 @@ struct ChartFromInput {
 // that cannot be used, FileError when a table cannot be read.
 ChartRecord BirthDataFromInput(const ChartInput& input, const Options& options);
 
+// The options a command works with for this input: the session's options with the ephemeris,
+// node and further house system the command line chose. Throws UsageError for a true node or
+// a further house system without the precise ephemeris.
+Options OptionsForInput(const ChartInput& input, const Options& options);
+
 // The whole chart: the birth data, the time shift (typed, or derived from the time tables),
-// computed. With --chart, the stored chart of the chart file as it is stored.
+// computed with the ephemeris of OptionsForInput. With --chart, the stored chart of the chart
+// file: as it is stored with the classic ephemeris, recomputed with the precise one (the stored
+// positions are whatever model saved them).
 ChartFromInput ChartFromInputs(const ChartInput& input, const Options& options);
 
 // The stored chart at index position `positionText` of the options' chart file.

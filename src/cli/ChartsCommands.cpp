@@ -66,7 +66,7 @@ void AddAdd(CLI::App& charts, CliSession& session) {
         "add", "Compute a chart and append it to the chart file; prints its position and key");
     AddChartInputOptions(*command, *input);
     command->callback([input, &session] {
-        const Options& options = session.options();
+        const Options options = OptionsForInput(*input, session.options());
         ChartRecord record = ChartFromInputs(*input, options).record;
         ChartFile file = OpenChartFile(options);
         file.AppendChart(record);

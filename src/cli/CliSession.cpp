@@ -1,10 +1,12 @@
 #include "cli/CliSession.h"
 
 #include <filesystem>
+#include <iostream>
 #include <stdexcept>
 #include <system_error>
 
 #include "settings/OptionsFile.h"
+#include "settings/SideSettings.h"
 #include "settings/Workspace.h"
 
 namespace velmora {
@@ -30,6 +32,11 @@ const Options& CliSession::options() {
     OptionsFile file(options_);
     file.Load();
     options_ = file.options();
+    // The side file's damage does not stop a command: its defaults stand in, and stderr says
+    // which values were replaced.
+    std::vector<std::string> problems;
+    options_.side = LoadSideSettings(kSideSettingsFileName, problems);
+    for (const std::string& problem : problems) std::cerr << problem << '\n';
     ready_ = true;
     return options_;
 }

@@ -122,7 +122,7 @@ void RunGraph(const GraphRequest& request, CliSession& session) {
         path = std::filesystem::absolute(path);
     }
     const int32_t stepMinutes = StepMinutes(request);
-    const Options& options = session.options();
+    const Options options = OptionsForInput(request.input, session.options());
     const ChartRecord record = ChartFromInputs(request.input, options).record;
     const std::unique_ptr<ChartGraph> graph =
         BuildGraph(request.kind, stepMinutes, record, options);

@@ -25,7 +25,7 @@ void AddReportCommand(CLI::App& app, CliSession& session) {
         ->check(CLI::IsMember({"listing", "aspects", "fictive", "analysis", "header"}));
     AddChartInputOptions(*command, *input);
     command->callback([input, kind, &session] {
-        const Options& options = session.options();
+        const Options options = OptionsForInput(*input, session.options());
         const ChartRecord record = ChartFromInputs(*input, options).record;
         for (const std::string& line : ChartWindowLines(kKinds.at(*kind), record, options)) {
             PrintLine(line);

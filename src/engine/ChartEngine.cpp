@@ -1,7 +1,9 @@
 #include "engine/ChartEngine.h"
 
 #include <array>
+#include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "engine/ComputeBodies.h"
 #include "engine/Houses.h"
@@ -45,6 +47,35 @@ void RemoveAyanamsa(double& longitude, double ayanamsa) {
     longitude = Normalize360(longitude - ayanamsa);
 }
 
+// Flags the planets whose longitude one day later is smaller. The later longitude is first
+// estimated from today's orbit solutions (one Newton step of Kepler's equation instead of
+// twelve fixed-point steps, and a shorter way to the geocentric point) with a bound on its
+// distance from the full computation; only a planet whose motion is within that bound of zero
+// is computed in full. The flags are therefore exactly those of the full computation.
+void SetRetrogradeFlags(double t, const OrbitSolutions& today, ChartCalc& calc) {
+    calc.retrograde.fill(0);
+    const double tomorrow = t + 1.0 / 36525.0;
+    OrbitBody sunOrbit = SunOrbit(tomorrow);
+    const double sunAnomalyError = sunOrbit.SolveKeplerFrom(NearbyStart(sunOrbit, today[1]));
+    const SunVector sun = sunOrbit.EstimateOrbitPoint();
+    const double sunError = 2.0 * std::fabs(sunOrbit.a) * sunAnomalyError + 1e-12;
+
+    std::optional<SunVector> exactSun;
+    for (int p = kMercury; p <= kPluto; ++p) {
+        const PlanetEstimate estimate =
+            EstimatePlanetLongitude(p, tomorrow, sun, sunError, today[static_cast<size_t>(p)]);
+        double motion = DailyMotion(calc.point[p], estimate.longitude);
+        if (!(std::fabs(motion) > estimate.errorDegrees)) {
+            if (!exactSun) {
+                exactSun.emplace();
+                SunLongitude(tomorrow, *exactSun);
+            }
+            motion = DailyMotion(calc.point[p], PlanetLongitudeOf(p, tomorrow, *exactSun));
+        }
+        if (motion < 0.0) calc.retrograde[p] = 1;
+    }
+}
+
 }  // namespace
 
 double Ayanamsa(double t) { return 23.8530556 + 1.391 * t; }
@@ -68,18 +99,12 @@ void ComputeChart(ChartRecord& record) {
     record.ayanamsa = record.sidereal != 0 ? Ayanamsa(t) : 0.0;
     calc.siderealTime = LocalSiderealTime(t, DegMinToRadians(record.longitude), ut * kPi / 12.0);
 
-    ComputeBodies(t, record);
+    OrbitSolutions solutions;
+    ComputeBodies(t, record, solutions);
 
     // The retrograde test compares tropical longitudes, so it runs before the ayanamsa is
-    // removed. Only the planets can be flagged; the Sun is recomputed for its vector.
-    calc.retrograde.fill(0);
-    const double tomorrow = t + 1.0 / 36525.0;
-    SunVector sun;
-    SunLongitude(tomorrow, sun);
-    for (int p = kMercury; p <= kPluto; ++p) {
-        const double later = PlanetLongitudeOf(p, tomorrow, sun);
-        if (DailyMotion(calc.point[p], later) < 0.0) calc.retrograde[p] = 1;
-    }
+    // removed. Only the planets can be flagged.
+    SetRetrogradeFlags(t, solutions, calc);
 
     if (record.sidereal != 0) {
         for (int p = 1; p <= kBodyCount; ++p) RemoveAyanamsa(calc.point[p], record.ayanamsa);

@@ -28,8 +28,19 @@ public:
     // Empirical correction of the geocentric longitude; none by default.
     virtual void CorrectLongitude(double& /*longitude*/) const {}
 
-    // Fills trueAnomaly and radius by Kepler's equation, always exactly 12 iterations.
+    // Fills eccentricAnomaly, trueAnomaly and radius by Kepler's equation: 12 iterations from
+    // the mean anomaly (fewer only where an iteration no longer changes a bit).
     void SolveKepler();
+    // The same equation solved from a nearby start by Newton's method, for an estimate.
+    // Returns a bound in radians on the distance of the anomaly found from the one
+    // SolveKepler gives; infinity when there is none.
+    double SolveKeplerFrom(double start);
+    // After SolveKeplerFrom: the point of the orbit in ecliptic coordinates (z not filled), AU,
+    // for the Sun its geocentric vector.
+    SunVector EstimateOrbitPoint() const;
+    // After SolveKeplerFrom: the geocentric longitude in radians (not reduced) by a shorter
+    // path than ToGeocentric, and the distance from the Earth in the ecliptic plane, AU.
+    double EstimateGeocentricLongitude(const SunVector& sun, double& distance) const;
 
     double t{0.0};           // Julian centuries from 2000 January 1, 12h UT
     double node{0.0};        // longitude of the ascending node
@@ -39,7 +50,9 @@ public:
     double eccentricity{0.0};
     double meanAnomaly{0.0};
     double trueAnomaly{0.0};
-    double radius{0.0};  // heliocentric distance, AU (geocentric for the Sun)
+    double eccentricAnomaly{0.0};
+    double cosAnomaly{1.0};  // its cosine
+    double radius{0.0};      // heliocentric distance, AU (geocentric for the Sun)
     double x{0.0};
     double y{0.0};
     double z{0.0};
@@ -47,9 +60,15 @@ public:
 
 // The Sun at T: its tropical longitude in degrees, [0, 360), and its geocentric vector.
 double SunLongitude(double t, SunVector& sun);
+// The Sun's orbit at T with its elements set, not yet solved.
+OrbitBody SunOrbit(double t);
+// The Sun's longitude and vector from its solved orbit.
+double SunFromOrbit(const OrbitBody& body, SunVector& sun);
 
 // A planet's tropical longitude in degrees, [0, 360): elements, orbit, geocentric position
 // with the Sun's vector of the same instant, correction, reduction.
 double PlanetLongitude(OrbitBody& body, const SunVector& sun);
+// The last steps of PlanetLongitude, from the solved orbit on.
+double PlanetLongitudeFromSolved(OrbitBody& body, const SunVector& sun);
 
 }  // namespace velmora

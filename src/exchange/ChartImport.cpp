@@ -1,12 +1,14 @@
 #include "exchange/ChartImport.h"
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <set>
 #include <tuple>
 
 #include "charts/ChartFile.h"
 #include "engine/ChartEngine.h"
+#include "engine/Ephemeris.h"
 #include "engine/text/Cp1252.h"
 #include "engine/text/FileError.h"
 #include "engine/text/FixedText.h"
@@ -81,7 +83,8 @@ std::string ShiftText(double shift) {
 // Computes the chart as a new chart is computed and names it if it has no name; whether its
 // shift is certain, or nothing when no shift can be had (the reason goes to the summary).
 std::optional<bool> ComputeImported(ImportedChart& chart, const Options& options,
-                                    ShiftSource& shifts, ImportSummary& summary) {
+                                    const Ephemeris& model, ShiftSource& shifts,
+                                    ImportSummary& summary) {
     ChartRecord& record = chart.record;
     if (!chart.zodiacGiven) record.sidereal = options.zodiac;
     if (!chart.housesGiven) record.houseSystem = options.houseSystem;
@@ -93,7 +96,7 @@ std::optional<bool> ComputeImported(ImportedChart& chart, const Options& options
             return std::nullopt;
         }
     }
-    ComputeChart(record);
+    model.ComputeChart(record);
     // An unnamed chart is saved under its birth date and time, and compared under them.
     if (record.name[0] == '\0') {
         SetFieldText(record.name, DateToText(record.birthTime, options.dateOrder) + " " +
@@ -133,6 +136,8 @@ ImportSummary ImportCharts(ReadCharts read, const Options& options, ChartFile& f
     for (int i = 0; i < file.Count(); ++i) known.insert(SameChart(file.ReadChart(i)));
 
     ShiftSource shifts(FieldText(options.dataDir));
+    // The model a new chart is computed with, made once for all charts.
+    const std::unique_ptr<Ephemeris> model = MakeEphemeris(options.side.ephemeris);
     std::vector<ChartRecord> batch;
     batch.reserve(read.charts.size());
     const int total = static_cast<int>(read.charts.size());
@@ -140,7 +145,8 @@ ImportSummary ImportCharts(ReadCharts read, const Options& options, ChartFile& f
     for (ImportedChart& chart : read.charts) {
         if (progress && !progress(done, total)) return Cancelled(std::move(summary));
         ++done;
-        const std::optional<bool> certain = ComputeImported(chart, options, shifts, summary);
+        const std::optional<bool> certain =
+            ComputeImported(chart, options, *model, shifts, summary);
         if (!certain) continue;
         if (!known.insert(SameChart(chart.record)).second) {
             ++summary.duplicates;

@@ -34,9 +34,9 @@ struct ImportSummary {
 // false stops the import before anything is written.
 using ImportProgress = std::function<bool(int done, int total)>;
 
-// Computes every chart read from a file as a new chart is computed (the zodiac and house
-// system of the options unless the file gives them; the time shift derived from the place
-// when the file gives none) and adds those not yet in the chart file (same name, first name,
+// Computes every chart read from a file as a new chart is computed (the ephemeris of the
+// options; their zodiac and house system unless the file gives them; the time shift derived
+// from the place when the file gives none) and adds those not yet in the chart file (same name, first name,
 // birth date and time) in one change: the chart file takes all of them or, when writing
 // fails, none, and the FileError goes to the caller.
 ImportSummary ImportCharts(ReadCharts read, const Options& options, ChartFile& file,

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "engine/ChartEngine.h"
@@ -10,6 +11,7 @@
 #include "engine/text/Cp1252.h"
 #include "engine/text/TextUtil.h"
 #include "settings/Options.h"
+#include "settings/SideSettings.h"
 
 namespace velmora {
 
@@ -79,13 +81,24 @@ Json BirthDataJson(const ChartRecord& record) {
     return json;
 }
 
-Json ChartJson(const ChartRecord& record, std::optional<bool> shiftCertain) {
+Json ChartJson(const ChartRecord& record, std::optional<bool> shiftCertain,
+               const std::optional<EphemerisChoice>& ephemeris) {
     Json json = BirthDataJson(record);
     json["julianDay"] = record.julianDay;
     json["weekday"] = record.birthTime.weekday;
     json["siderealTime"] = record.calc.siderealTime;
     json["ayanamsa"] = record.ayanamsa;
     if (shiftCertain) json["timeShiftCertain"] = *shiftCertain;
+    std::unique_ptr<Ephemeris> model;
+    if (ephemeris) {
+        json["ephemeris"] = EphemerisKey(ephemeris->kind);
+        json["node"] = NodeKey(ephemeris->node);
+        // A further house system replaces the record's own in the precise model.
+        if (ephemeris->kind == EphemerisKind::kPrecise && ephemeris->houseSystem >= kKoch) {
+            json["houseSystem"] = HouseSystemKeyOf(ephemeris->houseSystem);
+        }
+        model = MakeEphemeris(*ephemeris);
+    }
     Json points = Json::array();
     for (int id = 1; id <= kPointCount; ++id) {
         const double longitude = record.calc.point[static_cast<size_t>(id)];
@@ -99,6 +112,7 @@ Json ChartJson(const ChartRecord& record, std::optional<bool> shiftCertain) {
         point["degrees"] = SingleForJson(split.degreesInSign);
         point["retrograde"] =
             id <= kBodyCount && record.calc.retrograde[static_cast<size_t>(id)] != 0;
+        if (model && id <= kBodyCount) point["speed"] = model->BodyAt(id, record.julianDay).speed;
         points.push_back(std::move(point));
     }
     json["points"] = std::move(points);

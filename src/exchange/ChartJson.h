@@ -8,6 +8,7 @@
 
 #include "engine/Aspects.h"
 #include "engine/ChartRecord.h"
+#include "engine/Ephemeris.h"
 
 namespace velmora {
 
@@ -33,8 +34,11 @@ Json BirthDataJson(const ChartRecord& record);
 // Birth data and computed part: julianDay, weekday (1 Sunday .. 7 Saturday), siderealTime
 // (radians), ayanamsa, timeShift, timeShiftCertain when the shift was derived automatically,
 // and the 24 points with id, name, longitude (degrees), sign (1..12), signName, degrees
-// (d.mm within the sign) and retrograde.
-Json ChartJson(const ChartRecord& record, std::optional<bool> shiftCertain = std::nullopt);
+// (d.mm within the sign) and retrograde. With the ephemeris that computed the chart, also
+// "ephemeris" ("classic"/"precise"), "node" ("mean"/"true") and, for PointId 1..12, "speed"
+// (degrees per day, tropical; the one-day motion for classic).
+Json ChartJson(const ChartRecord& record, std::optional<bool> shiftCertain = std::nullopt,
+               const std::optional<EphemerisChoice>& ephemeris = std::nullopt);
 
 // {"first", "second", "kind", "distance", "strength"} per aspect, in list order.
 Json AspectsJson(const AspectList& aspects);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/ChartEngine.h"
+#include "engine/Ephemeris.h"
 #include "engine/text/TextUtil.h"
 
 namespace velmora {
@@ -54,7 +55,7 @@ ClockGraph::ClockGraph(const ChartRecord& record, int32_t stepMinutes, const Opt
 }
 
 void ClockGraph::Build(const Options& options) {
-    ComputeChart(record_);
+    ComputeChart(record_, options.side.ephemeris);
     items_.Clear();
     BeginBuild(options);
     DisplayListWriter& w = Writer();

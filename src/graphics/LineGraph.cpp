@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/ChartEngine.h"
+#include "engine/Ephemeris.h"
 #include "engine/text/TextUtil.h"
 
 namespace velmora {
@@ -70,7 +71,7 @@ int32_t LineGraph::StepMinutesFromDays(double step) {
 LineGraph::LineGraph(const ChartRecord& record, int32_t stepMinutes, const Options& options)
     : ChartGraph(record, options, 0.27f, 0.13f), stepMinutes_(stepMinutes) {
     previous_ = record_;
-    ComputeChart(record_);
+    ComputeChart(record_, options.side.ephemeris);
     std::copy(options.pointShown.begin(), options.pointShown.end(), shown_.begin());
     for (const SpeedLimit& limit : kSpeedLimits) {
         if (stepMinutes_ > limit.maxStepMinutes) shown_[limit.point] = 0;
@@ -120,7 +121,7 @@ void LineGraph::Step() {
         record_.birthTime.day = static_cast<int16_t>(record_.birthTime.day + part);
         NormalizeDateTime(record_.birthTime);
     } while (days != 0);
-    ComputeChart(record_);
+    ComputeChart(record_, BuildOptions().side.ephemeris);
 }
 
 void LineGraph::DrawCurves() {

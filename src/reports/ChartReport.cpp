@@ -5,6 +5,7 @@
 #include "engine/Aspects.h"
 #include "engine/ChartEngine.h"
 #include "engine/DerivedPoints.h"
+#include "engine/Ephemeris.h"
 #include "reports/InterpretationBuilder.h"
 #include "reports/ReportFormat.h"
 #include "settings/Options.h"
@@ -25,7 +26,7 @@ bool ChartReport::Modify(const ChartDialog& dialog) {
     record_ = edited;
     record_.sidereal = options_.zodiac;
     record_.houseSystem = options_.houseSystem;
-    ComputeChart(record_);
+    ComputeChart(record_, options_.side.ephemeris);
     return true;
 }
 
@@ -36,6 +37,9 @@ void ChartReport::Header() {
     AppendText(HeaderPersonLine(record_));
     AppendText(HeaderPlaceLine(record_, country, options_.dateOrder));
     AppendText(HeaderTimeLine(record_));
+    // A chart of the precise ephemeris says so; the classic header is as it always was.
+    const std::string ephemeris = MakeEphemeris(options_.side.ephemeris)->HeaderLine(record_);
+    if (!ephemeris.empty()) AppendText(ephemeris);
     AppendEmptyLine();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/ChartEngine.h"
 #include "engine/DerivedPoints.h"
+#include "engine/Ephemeris.h"
 #include "reports/InterpretationBuilder.h"
 #include "reports/LineSink.h"
 #include "reports/ReportFormat.h"
@@ -45,6 +46,9 @@ void PrintReport::Header() {
     if (options_.printHeader == 0) AddTextLine(HeaderPersonLine(record_), 0, kNoStops);
     AddTextLine(HeaderPlaceLine(record_, country, options_.dateOrder), 0, kNoStops);
     AddTextLine(HeaderTimeLine(record_), 0, kNoStops);
+    // A printout of a precise chart says how it was made.
+    const std::string ephemeris = MakeEphemeris(options_.side.ephemeris)->HeaderLine(record_);
+    if (!ephemeris.empty()) AddTextLine(ephemeris, 0, kNoStops);
     AddEmptyLine();
 }
 

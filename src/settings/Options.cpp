@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace velmora {
 
@@ -41,7 +42,9 @@ void SetDefaultColors(Options& options) {
 }
 
 void SetDefaults(Options& options, std::string_view currentDir) {
+    SideSettings side = std::move(options.side);
     options = Options{};
+    options.side = std::move(side);
     const char* const analysis[kAnalysisFileCount] = {"analyse", "transit", "transit", "comptwo",
                                                       "analyse", "analyse", "transit", "transit"};
     for (int i = 0; i < kAnalysisFileCount; ++i)

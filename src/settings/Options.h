@@ -8,6 +8,7 @@
 
 #include "engine/Aspects.h"
 #include "engine/text/FixedText.h"
+#include "settings/SideSettings.h"
 
 // The settings record: every user setting of the program in one fixed-size record, which is
 // also the whole content of an options file. The record is decoded into plain fields and
@@ -97,6 +98,11 @@ struct Options {
     std::array<char, 101> footerText{};  // tabs separate its parts
     LogFont textFont;
     std::array<unsigned char, 10> reserved{};
+
+    // Not part of the record: the side file's settings travel with the options so that every
+    // computation sees the chosen ephemeris. Loading, opening or resetting the options file
+    // leaves them as they are.
+    SideSettings side;
 
     friend bool operator==(const Options&, const Options&) = default;
 

@@ -37,7 +37,9 @@ void OptionsFile::Load() {
     OptionsBytes bytes{};
     if (ReadRecord(fileName_, bytes)) {
         // A record that was read is used as stored; Options' readings guard damaged values.
+        SideSettings side = std::move(options_.side);
         options_ = DecodeOptions(bytes.data());
+        options_.side = std::move(side);
         return;
     }
     SetDefaults(options_);

@@ -249,8 +249,12 @@ TEST_F(CliProgramTest, ChartFileAddListShowExportDelete) {
     const nlohmann::json shown = nlohmann::json::parse(Run({"charts", "show", "1"}).out);
     nlohmann::json computed =
         nlohmann::json::parse(Run({"chart", "--name", "Smith", "--first", "Ann"}, kSeattle).out);
-    EXPECT_EQ(shown, computed);
     EXPECT_EQ(nlohmann::json::parse(Run({"chart", "--chart", "1"}).out), computed);
+    // `chart` also names the model that computed it and the speeds; the record holds neither.
+    computed.erase("ephemeris");
+    computed.erase("node");
+    for (nlohmann::json& point : computed["points"]) point.erase("speed");
+    EXPECT_EQ(shown, computed);
 
     const nlohmann::json exported =
         nlohmann::json::parse(Run({"charts", "export", "--format", "json"}).out);

@@ -7,6 +7,7 @@
 
 #include "ReportTestSupport.h"
 #include "engine/ChartEngine.h"
+#include "engine/Ephemeris.h"
 #include "reports/ChartReport.h"
 #include "reports/CountryNames.h"
 #include "reports/PrintReport.h"
@@ -289,6 +290,24 @@ TEST(PrintReportTest, HeaderFollowsPrintHeader) {
     report.Header();
     EXPECT_EQ(report.lines()[0].text, "Lyon 4     6/15/1990 Julian day 2448058.02");
     EXPECT_EQ(report.record().birthTime.weekday, 9);
+}
+
+// A precise chart's header, on screen and on paper, says how it was made; the classic header
+// above has no such line.
+TEST(ChartReportTest, PreciseHeaderNamesTheEphemeris) {
+    Options options = FixedOptions();
+    options.side.ephemeris = {EphemerisKind::kPrecise, NodeKind::kTrue, kKoch};
+    const std::string line = "Ephemeris: Precise (Swiss Ephemeris), true node, houses Koch";
+    LineList window;
+    ChartReport screen(window, FixedChart(), options, France);
+    screen.Header();
+    EXPECT_EQ(window.lines(), Concat({{kHeader[0], kHeader[1], kHeader[2], line, ""}}));
+
+    PrintReport paper(FixedChart(), options, France);
+    paper.Header();
+    ASSERT_EQ(paper.lines().size(), 5u);
+    EXPECT_EQ(paper.lines()[3], (PrintLine{line, 0, {}}));
+    EXPECT_EQ(paper.lines()[4], PrintLine{});
 }
 
 TEST(PrintReportTest, ChartListingWithItsTabStops) {

@@ -62,6 +62,11 @@ bool IsGrayedWhileActive(int id) {
 
 }  // namespace
 
+void GraphicWindow::ReplaceGraph(std::unique_ptr<ChartGraph> graph) {
+    graph_ = std::move(graph);
+    update();
+}
+
 GraphicWindow::GraphicWindow(GraphicWindowHost& host, std::unique_ptr<ChartGraph> graph,
                              int helpContext, const QString& title, QWidget* parent)
     : QWidget(parent), host_(host), graph_(std::move(graph)), helpContext_(helpContext) {

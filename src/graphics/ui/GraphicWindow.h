@@ -49,6 +49,10 @@ public:
     // ASCII letter or digit replaced by "_", with ".svg", in the options' document folder.
     QString ProposedExportPath() const;
 
+    // Computes the chart again with the ephemeris the options hold now and rebuilds the
+    // graph. The clock needs nothing: each tick computes with the current options.
+    virtual void Recompute() {}
+
     CommandState StateOf(int id) const override;
     void Command(int id) override;
 
@@ -62,6 +66,8 @@ protected:
 
     GraphicWindowHost& host() const { return host_; }
     ChartGraph& mutableGraph() { return *graph_; }
+    // Shows another graph in place of the current one.
+    void ReplaceGraph(std::unique_ptr<ChartGraph> graph);
     // Whether the picture may be written to a file; the clock's picture changes under the
     // user's hands, so it has no file export.
     virtual bool CanExportToFile() const { return true; }

@@ -22,7 +22,13 @@ std::unique_ptr<ChartGraph> BuildLineGraph(const ChartRecord& record, int32_t st
 LineGraphWindow::LineGraphWindow(GraphicWindowHost& host, const ChartRecord& record,
                                  int32_t stepMinutes, QWidget* parent)
     : GraphicWindow(host, BuildLineGraph(record, stepMinutes, host.options()), kHelpContext,
-                    QStringLiteral("Line graph"), parent) {}
+                    QStringLiteral("Line graph"), parent),
+      record_(record),
+      stepMinutes_(stepMinutes) {}
+
+void LineGraphWindow::Recompute() {
+    ReplaceGraph(BuildLineGraph(record_, stepMinutes_, host().options()));
+}
 
 DeviceMapping LineGraphWindow::MappingFor(int width, int height) const {
     return StretchedMapping(width, height);

@@ -25,6 +25,11 @@ public:
     DeviceMapping MappingFor(int width, int height) const override;
     bool Proportional() const override { return false; }
     QSize sizeHint() const override;
+    void Recompute() override;
+
+private:
+    ChartRecord record_;  // the chart the graph starts from
+    int32_t stepMinutes_{0};
 };
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "graphics/ui/WheelWindow.h"
 
+#include "engine/Ephemeris.h"
 #include "engine/text/Cp1252.h"
 #include "engine/text/FixedText.h"
 #include "graphics/ui/GraphicWindowHost.h"
@@ -9,6 +10,12 @@ namespace velmora {
 WheelWindow::WheelWindow(GraphicWindowHost& host, const ChartRecord& record, QWidget* parent)
     : GraphicWindow(host, std::make_unique<ChartGraph>(record, host.options()), kHelpContext,
                     QString::fromStdString(Cp1252ToUtf8(FieldText(record.name))), parent) {}
+
+void WheelWindow::Recompute() {
+    ChartRecord record = graph().Record();
+    ComputeChart(record, host().options().side.ephemeris);
+    ReplaceGraph(std::make_unique<ChartGraph>(record, host().options()));
+}
 
 DeviceMapping WheelWindow::MappingFor(int width, int height) const {
     return SquareMapping(width, height);

@@ -18,6 +18,7 @@ public:
 
     DeviceMapping MappingFor(int width, int height) const override;
     bool Proportional() const override { return true; }
+    void Recompute() override;
 };
 
 }  // namespace velmora

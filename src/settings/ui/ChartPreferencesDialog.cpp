@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "engine/Ephemeris.h"
 #include "settings/ui/DialogControls.h"
 
 namespace velmora {
@@ -30,9 +31,27 @@ ChartPreferencesDialog::ChartPreferencesDialog(const Options& options, QWidget* 
     const QString houseNames[] = {QStringLiteral("Placidus"), QStringLiteral("Campanus"),
                                   QStringLiteral("Montroyal"), QStringLiteral("Equal")};
     for (std::size_t i = 0; i < houses_.size(); ++i) {
-        houses_[i] = MakeRadio(housesBox, housesGroup, 201 + static_cast<int>(i), houseNames[i]);
+        const QString name =
+            i <= kEqual ? houseNames[i] : QString::fromUtf8(HouseSystemTitle(static_cast<int>(i)));
+        houses_[i] = MakeRadio(housesBox, housesGroup, 201 + static_cast<int>(i), name);
         housesLayout->addWidget(houses_[i]);
     }
+
+    auto* ephemerisBox = new QGroupBox(QStringLiteral("Ephemeris"), this);
+    auto* ephemerisGroup = new QButtonGroup(this);
+    QRadioButton* classic = MakeRadio(ephemerisBox, ephemerisGroup, 501, QStringLiteral("Classic"));
+    precise_ = MakeRadio(ephemerisBox, ephemerisGroup, 502, QStringLiteral("Precise"));
+    auto* ephemerisLayout = new QVBoxLayout(ephemerisBox);
+    ephemerisLayout->addWidget(classic);
+    ephemerisLayout->addWidget(precise_);
+
+    auto* nodeBox = new QGroupBox(QStringLiteral("Node"), this);
+    auto* nodeGroup = new QButtonGroup(this);
+    QRadioButton* meanNode = MakeRadio(nodeBox, nodeGroup, 511, QStringLiteral("Mean"));
+    trueNode_ = MakeRadio(nodeBox, nodeGroup, 512, QStringLiteral("True"));
+    auto* nodeLayout = new QVBoxLayout(nodeBox);
+    nodeLayout->addWidget(meanNode);
+    nodeLayout->addWidget(trueNode_);
 
     auto* zodiacBox = new QGroupBox(QStringLiteral("Zodiac"), this);
     auto* zodiacGroup = new QButtonGroup(this);
@@ -55,14 +74,26 @@ ChartPreferencesDialog::ChartPreferencesDialog(const Options& options, QWidget* 
     }
 
     (buffer_.aspectKinds == 5 ? major_ : all)->setChecked(true);
-    // A house system the record does not know checks no button and stays as it is.
-    if (buffer_.houseSystem < houses_.size()) houses_[buffer_.houseSystem]->setChecked(true);
+    // A house system the record does not know checks no button and stays as it is. A further
+    // system of the side file is checked in its place.
+    const EphemerisChoice& side = buffer_.side.ephemeris;
+    if (side.houseSystem >= kKoch && side.houseSystem < kHouseSystemCount) {
+        houses_[static_cast<std::size_t>(side.houseSystem)]->setChecked(true);
+    } else if (buffer_.houseSystem <= kEqual) {
+        houses_[buffer_.houseSystem]->setChecked(true);
+    }
     (buffer_.zodiac == 0 ? tropical_ : sidereal)->setChecked(true);
+    (side.kind == EphemerisKind::kPrecise ? precise_ : classic)->setChecked(true);
+    (side.node == NodeKind::kTrue ? trueNode_ : meanNode)->setChecked(true);
+    UpdatePreciseControls();
+    connect(precise_, &QRadioButton::toggled, this, &ChartPreferencesDialog::UpdatePreciseControls);
 
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     left->addWidget(aspectsBox);
     left->addWidget(zodiacBox);
+    left->addWidget(ephemerisBox);
+    left->addWidget(nodeBox);
     columns->addLayout(left);
     columns->addWidget(housesBox);
     columns->addWidget(transitsBox);
@@ -71,10 +102,33 @@ ChartPreferencesDialog::ChartPreferencesDialog(const Options& options, QWidget* 
     layout->addLayout(MakeOkCancel(this));
 }
 
+void ChartPreferencesDialog::UpdatePreciseControls() {
+    const bool precise = precise_->isChecked();
+    trueNode_->parentWidget()->setEnabled(precise);
+    for (std::size_t i = kKoch; i < houses_.size(); ++i) {
+        houses_[i]->setEnabled(precise);
+        // Classic computes one of the record's systems; the options' own is checked again.
+        if (!precise && houses_[i]->isChecked() && buffer_.houseSystem <= kEqual) {
+            houses_[buffer_.houseSystem]->setChecked(true);
+        }
+    }
+}
+
 void ChartPreferencesDialog::accept() {
     buffer_.aspectKinds = major_->isChecked() ? 5 : 10;
-    for (std::size_t i = 0; i < houses_.size(); ++i)
-        if (houses_[i]->isChecked()) buffer_.houseSystem = static_cast<uint8_t>(i);
+    EphemerisChoice& side = buffer_.side.ephemeris;
+    side.kind = precise_->isChecked() ? EphemerisKind::kPrecise : EphemerisKind::kClassic;
+    side.node = trueNode_->isChecked() ? NodeKind::kTrue : NodeKind::kMean;
+    for (std::size_t i = 0; i < houses_.size(); ++i) {
+        if (!houses_[i]->isChecked()) continue;
+        // A further system goes to the side file; the options keep one of their own four.
+        if (i <= kEqual) {
+            buffer_.houseSystem = static_cast<uint8_t>(i);
+            side.houseSystem = kRecordHouseSystem;
+        } else {
+            side.houseSystem = static_cast<int>(i);
+        }
+    }
     buffer_.zodiac = tropical_->isChecked() ? 0 : 1;
     for (int kind = 1; kind <= 5; ++kind)
         buffer_.transitAspects[static_cast<std::size_t>(kind)] =
