@@ -331,7 +331,7 @@ std::string AafReader::ReadOwnLine(const std::string& data, ImportedChart& chart
     const auto country = WholeInteger(own[0]);
     const auto area = WholeInteger(own[1]);
     const auto zodiac = ZodiacOfKey(own[2]);
-    const auto houses = HouseSystemOfKey(own[3]);
+    const auto houses = RecordHouseSystemOfKey(own[3]);
     const auto shift = WholeDecimal(own[4]);
     const auto latitude = WholeDecimal(own[5]);
     const auto longitude = WholeDecimal(own[6]);

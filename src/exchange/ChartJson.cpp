@@ -41,7 +41,7 @@ std::string HouseSystemKey(int houseSystem) {
 
 std::string ZodiacKey(int sidereal) { return sidereal != 0 ? "sidereal" : "tropical"; }
 
-std::optional<uint8_t> HouseSystemOfKey(std::string_view key) {
+std::optional<uint8_t> RecordHouseSystemOfKey(std::string_view key) {
     for (uint8_t h = 0; h < 4; ++h) {
         if (key == kHouseKeys[h]) return h;
     }

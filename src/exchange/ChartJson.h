@@ -20,7 +20,7 @@ std::string HouseSystemKey(int houseSystem);
 std::string ZodiacKey(int sidereal);
 // The house system (0..3) and zodiac (0 tropical, 1 sidereal) of those keys; nothing for
 // another text.
-std::optional<uint8_t> HouseSystemOfKey(std::string_view key);
+std::optional<uint8_t> RecordHouseSystemOfKey(std::string_view key);
 std::optional<uint8_t> ZodiacOfKey(std::string_view key);
 
 // A 4-byte single as the shortest decimal that reads back as the same single, so 2.3f is

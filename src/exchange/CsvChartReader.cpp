@@ -132,7 +132,7 @@ std::string CsvRowReader::ReadSettings() {
         chart_.zodiacGiven = true;
     }
     if (const std::string key = Lower(Field(Column::kHouseSystem)); !key.empty()) {
-        const auto houses = HouseSystemOfKey(key);
+        const auto houses = RecordHouseSystemOfKey(key);
         if (!houses) return "bad houseSystem '" + key + "'";
         chart_.record.houseSystem = *houses;
         chart_.housesGiven = true;

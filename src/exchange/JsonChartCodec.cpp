@@ -96,7 +96,7 @@ std::string JsonChartReader::ReadSettings() {
     }
     if (!Text("houseSystem", key)) return "bad houseSystem";
     if (!key.empty()) {
-        const auto houses = HouseSystemOfKey(key);
+        const auto houses = RecordHouseSystemOfKey(key);
         if (!houses) return "bad houseSystem '" + key + "'";
         chart_.record.houseSystem = *houses;
         chart_.housesGiven = true;
