@@ -57,6 +57,26 @@ std::optional<QString> OptionsDialog(QWidget* parent, const QString& proposed, b
     return Chosen(dialog.selectedFiles().first());
 }
 
+std::optional<QString> ImportChartsDialog(QWidget* parent, const QString&, const QString&) {
+    QFileDialog dialog(parent, QStringLiteral("Import charts"), QString(),
+                       QStringLiteral("Chart exchange files (*.aaf *.csv *.json);;All files (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return Chosen(dialog.selectedFiles().first());
+}
+
+std::optional<QString> ExportChartsDialog(QWidget* parent, const QString& proposed,
+                                          const QString& extension) {
+    QFileDialog dialog(parent, QStringLiteral("Export charts"), proposed,
+                       QStringLiteral("%1 file (*.%2)").arg(extension.toUpper(), extension));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(extension);
+    dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return Chosen(dialog.selectedFiles().first());
+}
+
 }  // namespace
 
 AppServices DefaultServices() {
@@ -69,6 +89,8 @@ AppServices DefaultServices() {
     services.chooseChartFile = OpenChartFileDialog;
     services.chooseExportFile = ExportDialog;
     services.chooseGraphicExportFile = GraphicExportDialog;
+    services.chooseImportFile = ImportChartsDialog;
+    services.chooseChartsExportFile = ExportChartsDialog;
     services.chooseOptionsOpen = [](QWidget* parent, const QString& proposed, const QString&) {
         return OptionsDialog(parent, proposed, false);
     };

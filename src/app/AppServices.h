@@ -31,10 +31,12 @@ struct AppServices {
     ChartDialogServices chartDialog;
     std::function<void(ChartRecord&, const EphemerisChoice&)> computeChart;
     std::shared_ptr<ChartSections> sections;
-    FileChooser chooseChartFile;      // "Chart file"
-    FileChooser chooseExportFile;     // "Export to text file"
-    FileChooser chooseOptionsOpen;    // Options › Open
-    FileChooser chooseOptionsSaveAs;  // Options › Save as
+    FileChooser chooseChartFile;         // "Chart file"
+    FileChooser chooseExportFile;        // "Export to text file"
+    FileChooser chooseOptionsOpen;       // Options › Open
+    FileChooser chooseOptionsSaveAs;     // Options › Save as
+    FileChooser chooseImportFile;        // "Import charts"
+    FileChooser chooseChartsExportFile;  // "Export charts"
     // "Export to picture file"
     FileChooser chooseGraphicExportFile;
     std::string optionsFileName{"options.cfg"};

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "app/ChartExchangeCommands.h"
 #include "app/ChartTextWindow.h"
 #include "app/ChildWindowSizes.h"
 #include "app/CommandIds.h"
@@ -260,6 +261,12 @@ void MainWindow::HandleHere(int id) {
             break;
         case cmd::kLocalities:
             EditLocalities(this, FieldText(options_.dataDir));
+            break;
+        case cmd::kImportCharts:
+            ImportChartsCommand(chartFile(), options_, services_.chooseImportFile, this);
+            break;
+        case cmd::kExportCharts:
+            ExportChartsCommand(chartFile(), services_.chooseChartsExportFile, this);
             break;
         case cmd::kFont:
             ChooseFont();

@@ -370,6 +370,52 @@ void ChartFile::SaveIndexAfterChange() {
     seen_ = CurrentState();
 }
 
+void ChartFile::AppendCharts(std::vector<ChartRecord>& records) {
+    if (records.empty()) return;
+    RequireWritable();
+    FileLock lock(fd_, FileLock::Mode::kExclusive, kChartFileLockPlace);
+    RefreshLocked(true);
+    if (records.size() > static_cast<size_t>(kMaxCharts - recordCount_)) throw ChartFileFull();
+    const int32_t first = recordCount_;
+    std::string bytes;
+    bytes.reserve(records.size() * kChartRecordSize);
+    for (ChartRecord& record : records) {
+        if (record.name[0] == '\0') {
+            SetFieldText(record.name, DateToText(record.birthTime, dateOrder_) + " " +
+                                          TimeToText(record.birthTime));
+        }
+        const ChartRecordBytes encoded = EncodeChartRecord(record);
+        bytes.append(reinterpret_cast<const char*>(encoded.data()), encoded.size());
+    }
+    const std::vector<ChartKey> before = index_;
+    const int limitBefore = limit_;
+    try {
+        // All the records in one write and one flush, the index once: a batch of ten thousand
+        // costs what a few single appends do.
+        WriteExactAt(fd_, static_cast<int64_t>(first) * kChartRecordSize, bytes.data(),
+                     bytes.size(), kChartFileWritePlace);
+        if (::fdatasync(fd_) != 0) ThrowFileErrorFromErrno(kChartFileWritePlace);
+        recordCount_ = first + static_cast<int>(records.size());
+        for (size_t i = 0; i < records.size(); ++i) {
+            InsertKey(MakeKey(records[i], first + static_cast<int32_t>(i)));
+        }
+        indexChanged_ = true;
+        SaveIndex();
+    } catch (const FileError&) {
+        // None of the records stays: the file gets its old length back, the index its old keys.
+        (void)::ftruncate(fd_, static_cast<off_t>(first) * static_cast<off_t>(kChartRecordSize));
+        (void)::fdatasync(fd_);
+        recordCount_ = first;
+        index_ = before;
+        limit_ = limitBefore;
+        indexChanged_ = false;
+        seen_ = CurrentState();
+        throw;
+    }
+    currentRecord_ = recordCount_ - 1;
+    seen_ = CurrentState();
+}
+
 int ChartFile::FindChart(const ChartRecord& record) const {
     const ChartKey key = MakeKey(record);
     return static_cast<int>(std::lower_bound(index_.begin(), index_.end(), key, KeyLess) -

@@ -101,6 +101,11 @@ public:
     // Writes the record at the end of the file and adds its key. A record without a name is
     // named after its birth date and time first (the caller's record is changed too).
     void AppendChart(ChartRecord& record);
+    // Appends the records as one change: every record is written, the file is flushed once
+    // and the index saved once. When anything fails the file is cut back to its old length and
+    // the index left as it was, so the chart file holds all of them or none. Records without a
+    // name are named as AppendChart names them (the caller's records are changed too).
+    void AppendCharts(std::vector<ChartRecord>& records);
     // The index position where the record's key (with the current record number) is or would
     // be inserted; with equal keys, the first of them.
     int FindChart(const ChartRecord& record) const;

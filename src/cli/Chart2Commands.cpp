@@ -8,7 +8,7 @@
 #include "charts/SecondChart.h"
 #include "charts/SolarReturn.h"
 #include "cli/ChartInput.h"
-#include "cli/ChartJson.h"
+#include "exchange/ChartJson.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"

@@ -2,12 +2,12 @@
 #include <memory>
 
 #include "cli/ChartInput.h"
-#include "cli/ChartJson.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
 #include "cli/TimeShiftJson.h"
 #include "engine/Aspects.h"
+#include "exchange/ChartJson.h"
 #include "places/AutoTimeShift.h"
 #include "reports/ReportLines.h"
 #include "settings/Options.h"

@@ -193,12 +193,6 @@ int ReadIntegerOption(const std::string& option, const std::string& text, int lo
     return static_cast<int>(*value);
 }
 
-std::string HouseSystemKey(int houseSystem) {
-    return kHouseKeys[houseSystem >= 0 && houseSystem <= 3 ? houseSystem : 0];
-}
-
-std::string ZodiacKey(int sidereal) { return sidereal != 0 ? "sidereal" : "tropical"; }
-
 void AddChartInputOptions(CLI::App& command, ChartInput& input) {
     const std::string group = "Chart";
     auto* chart = command.add_option("--chart", input.chart,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ChartRecord.h"
+#include "exchange/ChartJson.h"  // HouseSystemKey, ZodiacKey
 
 namespace CLI {
 class App;
@@ -75,9 +76,5 @@ int ChartPosition(const ChartFile& file, const std::string& option, const std::s
 // UsageError naming the option.
 double ReadNumberOption(const std::string& option, const std::string& text);
 int ReadIntegerOption(const std::string& option, const std::string& text, int low, int high);
-
-// "placidus" .. "equal" for 0..3 (other stored values are computed as Placidus), and back.
-std::string HouseSystemKey(int houseSystem);
-std::string ZodiacKey(int sidereal);
 
 }  // namespace velmora

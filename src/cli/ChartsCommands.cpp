@@ -5,12 +5,15 @@
 
 #include "charts/ChartFile.h"
 #include "cli/ChartInput.h"
-#include "cli/ChartJson.h"
-#include "cli/ChartTable.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
+#include "cli/UsageError.h"
 #include "engine/text/Cp1252.h"
+#include "engine/text/SafeFile.h"
+#include "exchange/ChartImport.h"
+#include "exchange/ChartJson.h"
+#include "exchange/ExchangeFormat.h"
 #include "settings/Options.h"
 
 namespace velmora {
@@ -84,22 +87,55 @@ void AddDelete(CLI::App& charts, CliSession& session) {
 
 void AddExport(CLI::App& charts, CliSession& session) {
     auto format = std::make_shared<std::string>("json");
+    auto output = std::make_shared<std::string>();
     CLI::App* command =
         charts.add_subcommand("export", "Every chart of the chart file, in index order");
-    command->add_option("--format", *format, "json or csv")
+    command->add_option("--format", *format, "json, csv or aaf")
         ->capture_default_str()
-        ->check(CLI::IsMember({"json", "csv"}));
-    command->callback([format, &session] {
+        ->check(CLI::IsMember({"json", "csv", "aaf"}));
+    command->add_option("-o,--output", *output,
+                        "Write to this file (replaced whole) instead of standard output");
+    command->callback([format, output, &session] {
         ChartFile file = OpenChartFile(session.options());
         std::vector<ChartRecord> records;
         for (int i = 0; i < file.Count(); ++i) records.push_back(file.ReadChart(i));
-        if (*format == "json") {
-            Json list = Json::array();
-            for (const ChartRecord& record : records) list.push_back(ChartJson(record));
-            PrintJson(Json{{"charts", std::move(list)}});
+        const ExchangeFormat chosen = *ExchangeFormatNamed(*format);
+        if (!output->empty()) {
+            ExportCharts(*output, chosen, records);
         } else {
-            std::cout << ChartsCsv(records);
+            std::cout << WriteExchange(chosen, records);
         }
+    });
+}
+
+void AddImport(CLI::App& charts, CliSession& session) {
+    auto path = std::make_shared<std::string>();
+    auto format = std::make_shared<std::string>();
+    auto json = std::make_shared<bool>(false);
+    CLI::App* command = charts.add_subcommand(
+        "import", "Add the charts of an AAF, CSV or JSON file; the summary on standard error");
+    command->add_option("FILE", *path, "The file to import")->required();
+    command->add_option("--format", *format, "aaf, csv or json (default: from the extension)")
+        ->check(CLI::IsMember({"json", "csv", "aaf"}));
+    command->add_flag("--json", *json, "Print the summary as JSON on standard output");
+    command->callback([path, format, json, &session] {
+        const std::optional<ExchangeFormat> chosen =
+            format->empty() ? ExchangeFormatOfPath(*path) : ExchangeFormatNamed(*format);
+        if (!chosen) {
+            throw UsageError("cannot tell the format of '" + *path + "': give --format");
+        }
+        const Options& options = session.options();
+        ReadCharts read = ReadExchange(*chosen, ReadWholeFile(*path, kExchangeReadPlace));
+        ChartFile file = OpenChartFile(options);
+        const ImportSummary summary = ImportCharts(std::move(read), options, file);
+        if (*json) {
+            PrintJson(ImportSummaryJson(summary));
+        } else {
+            for (const std::string& line : ImportSummaryLines(summary)) {
+                std::cerr << Cp1252ToUtf8(line) << '\n';
+            }
+        }
+        if (!summary.refused.empty()) session.exitStatus = 3;
     });
 }
 
@@ -107,13 +143,14 @@ void AddExport(CLI::App& charts, CliSession& session) {
 
 void AddChartsCommands(CLI::App& app, CliSession& session) {
     CLI::App* charts =
-        app.add_subcommand("charts", "The chart file: list, show, add, delete, export");
+        app.add_subcommand("charts", "The chart file: list, show, add, delete, export, import");
     charts->require_subcommand(1);
     AddList(*charts, session);
     AddShow(*charts, session);
     AddAdd(*charts, session);
     AddDelete(*charts, session);
     AddExport(*charts, session);
+    AddImport(*charts, session);
 }
 
 }  // namespace velmora

@@ -19,6 +19,7 @@ public:
     const Options& options();
 
     std::string workdir;  // --workdir DIR
+    int exitStatus{0};    // the status of a command that succeeded only in part (3)
 
 private:
     bool ready_{false};

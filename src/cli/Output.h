@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "cli/ChartJson.h"
+#include "exchange/ChartJson.h"
 
 namespace velmora {
 

@@ -2,12 +2,12 @@
 #include <map>
 #include <memory>
 
-#include "cli/ChartJson.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
 #include "cli/PlaceSearch.h"
 #include "engine/text/Cp1252.h"
+#include "exchange/ChartJson.h"
 #include "places/CityTable.h"
 #include "places/CountryTable.h"
 #include "places/FieldNumber.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/ChartJson.h"
+#include "exchange/ChartJson.h"
 #include "places/TimeShiftFinding.h"
 
 namespace velmora {

@@ -11,7 +11,8 @@
 
 // velmora-cli [--workdir DIR] COMMAND [options]: the program's computations, reports, graphs,
 // chart file and localities from a shell. Exit status 0 on success, 1 when a file fails,
-// 2 for a usage error; every failure is one line on standard error.
+// 2 for a usage error, 3 when an import refused some records; every failure is one line on standard
+// error.
 int main(int argc, char* argv[]) {
     using namespace velmora;
     CLI::App app{
@@ -62,5 +63,5 @@ int main(int argc, char* argv[]) {
         return fail(error.what(), 1);
     }
     std::cout.flush();
-    return std::cout ? 0 : 1;
+    return std::cout ? session.exitStatus : 1;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -243,6 +245,51 @@ TEST_F(ChartFileTest, OpeningSomethingThatIsNoFileFailsClearly) {
     } catch (const FileError& error) {
         EXPECT_EQ(error.code(), 16);  // Path = directory
         EXPECT_EQ(error.place(), kChartFileOpenPlace);
+    }
+}
+
+TEST_F(ChartFileTest, AppendsManyChartsAsOneChange) {
+    Fill({"Moss", "Baker"});
+    std::vector<ChartRecord> records = {Chart("Zorn"), Chart("Adams"), Chart("")};
+    {
+        ChartFile file(base_, 0);
+        file.AppendCharts(records);
+        EXPECT_EQ(file.RecordCount(), 5);
+        // Sorted with the charts that were there; the unnamed one named after its birth time.
+        EXPECT_EQ(file.ChooserEntries(), (std::vector<std::string>{" 6/15/1990 14:30  ", "ADAMS  ",
+                                                                   "BAKER  ", "MOSS  ", "ZORN  "}));
+        EXPECT_EQ(Name(records[2]), " 6/15/1990 14:30");
+    }
+    // The index on disk is in step: it opens without a rebuild and finds the new records.
+    ChartFile reopened(base_, 0);
+    EXPECT_FALSE(reopened.indexChanged());
+    EXPECT_EQ(Name(reopened.ReadChart(1)), "Adams");
+}
+
+// A file size limit makes the write fail part-way, as a full disk would.
+TEST_F(ChartFileTest, AFailedBatchLeavesTheFileAsItWas) {
+    Fill({"Moss", "Baker"});
+    const std::string recordsBefore = FileBytes(ChartPath());
+    const std::string indexBefore = FileBytes(IndexPath());
+    std::vector<ChartRecord> records(50, Chart("Many"));
+    {
+        ChartFile file(base_, 0);
+        struct rlimit old {};
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        struct rlimit limited = old;
+        limited.rlim_cur = recordsBefore.size() + 3 * kChartRecordSize + 100;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+        EXPECT_THROW(file.AppendCharts(records), FileError);
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+        EXPECT_EQ(file.Count(), 2);
+        EXPECT_EQ(file.RecordCount(), 2);
+        EXPECT_EQ(FileBytes(ChartPath()), recordsBefore);
+        EXPECT_EQ(FileBytes(IndexPath()), indexBefore);
+        ChartRecord one = Chart("After");
+        file.AppendChart(one);  // and the file goes on working
+        EXPECT_EQ(file.ChooserEntries().front(), "AFTER  ");
     }
 }
 

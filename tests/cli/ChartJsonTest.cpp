@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "cli/ChartInput.h"
-#include "cli/ChartJson.h"
+#include "exchange/ChartJson.h"
 #include "settings/Options.h"
 
 namespace velmora {

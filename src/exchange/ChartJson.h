@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/Aspects.h"
 #include "engine/ChartRecord.h"
@@ -10,6 +13,15 @@
 namespace velmora {
 
 using Json = nlohmann::ordered_json;
+
+// "placidus" .. "equal" for 0..3 (other stored values are computed as Placidus).
+std::string HouseSystemKey(int houseSystem);
+// "tropical" or "sidereal".
+std::string ZodiacKey(int sidereal);
+// The house system (0..3) and zodiac (0 tropical, 1 sidereal) of those keys; nothing for
+// another text.
+std::optional<uint8_t> RecordHouseSystemOfKey(std::string_view key);
+std::optional<uint8_t> ZodiacOfKey(std::string_view key);
 
 // A 4-byte single as the shortest decimal that reads back as the same single, so 2.3f is
 // written 2.3 and not 2.299999952316284.

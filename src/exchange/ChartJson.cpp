@@ -1,4 +1,4 @@
-#include "cli/ChartJson.h"
+#include "exchange/ChartJson.h"
 
 #include <charconv>
 #include <cstdio>
@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "cli/ChartInput.h"
 #include "engine/ChartEngine.h"
 #include "engine/TimeScales.h"
 #include "engine/text/Cp1252.h"
@@ -17,6 +16,8 @@
 namespace velmora {
 
 namespace {
+
+constexpr const char* kHouseKeys[] = {"placidus", "campanus", "montroyal", "equal"};
 
 std::string Text(const auto& field) { return Cp1252ToUtf8(FieldText(field)); }
 
@@ -33,6 +34,25 @@ std::string TimeText(const DateTimeBlock& time) {
 }
 
 }  // namespace
+
+std::string HouseSystemKey(int houseSystem) {
+    return kHouseKeys[houseSystem >= 0 && houseSystem <= 3 ? houseSystem : 0];
+}
+
+std::string ZodiacKey(int sidereal) { return sidereal != 0 ? "sidereal" : "tropical"; }
+
+std::optional<uint8_t> RecordHouseSystemOfKey(std::string_view key) {
+    for (uint8_t h = 0; h < 4; ++h) {
+        if (key == kHouseKeys[h]) return h;
+    }
+    return std::nullopt;
+}
+
+std::optional<uint8_t> ZodiacOfKey(std::string_view key) {
+    if (key == "tropical") return 0;
+    if (key == "sidereal") return 1;
+    return std::nullopt;
+}
 
 double SingleForJson(float value) {
     char text[64];

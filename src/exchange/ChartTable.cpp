@@ -1,9 +1,9 @@
-#include "cli/ChartTable.h"
+#include "exchange/ChartTable.h"
 
 #include <charconv>
 
-#include "cli/ChartJson.h"
 #include "engine/ChartEngine.h"
+#include "exchange/ChartJson.h"
 
 namespace velmora {
 
