@@ -9,8 +9,9 @@
 #include "charts/ChartRecordCodec.h"
 #include "charts/CivilMinutes.h"
 #include "engine/ChartEngine.h"
-#include "secondchart/ClassicPositions.h"
+#include "engine/Ephemeris.h"
 #include "secondchart/CompareFile.h"
+#include "secondchart/PositionSource.h"
 #include "secondchart/TransitSearch.h"
 #include "settings/Options.h"
 
@@ -19,20 +20,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-ChartRecord Natal() {
+ChartRecord Natal(const EphemerisChoice& choice = {}) {
     ChartRecord natal;
     natal.birthTime = {1975, 6, 21, 14, 0, 0};
     natal.timeShift = -2.0;
     natal.latitude = 48.52;
     natal.longitude = -2.20;
-    ComputeChart(natal);
+    ComputeChart(natal, choice);
     return natal;
 }
 
 // A year of transits of the Moon .. Pluto to the twelve natal points the default options use
-// in aspects (Sun .. Pluto, Ascendant, Midheaven), all five transit kinds.
-void BM_TransitsOneYear(benchmark::State& state) {
-    const ChartRecord natal = Natal();
+// in aspects (Sun .. Pluto, Ascendant, Midheaven), all five transit kinds, with an ephemeris.
+void TransitsOneYear(benchmark::State& state, const EphemerisChoice& choice) {
+    const ChartRecord natal = Natal(choice);
     TransitQuery query;
     query.fromUtMinute = MinutesOf({2026, 1, 1, 0, 0, 0});
     query.toUtMinute = MinutesOf({2027, 1, 1, 0, 0, 0});
@@ -41,13 +42,18 @@ void BM_TransitsOneYear(benchmark::State& state) {
     query.kinds = {false, true, true, true, true, true};
     std::size_t events = 0;
     for (auto _ : state) {
-        const ClassicPositions positions(natal);
-        events = SearchTransits(positions, natal, query).size();
+        events = SearchTransits(*MakePositionSource(natal, choice), natal, query).size();
         benchmark::DoNotOptimize(events);
     }
     state.counters["events"] = static_cast<double>(events);
 }
+void BM_TransitsOneYear(benchmark::State& state) { TransitsOneYear(state, EphemerisChoice{}); }
 BENCHMARK(BM_TransitsOneYear)->Unit(benchmark::kMillisecond);
+
+void BM_TransitsOneYearPrecise(benchmark::State& state) {
+    TransitsOneYear(state, EphemerisChoice{EphemerisKind::kPrecise});
+}
+BENCHMARK(BM_TransitsOneYearPrecise)->Unit(benchmark::kMillisecond);
 
 std::vector<ChartRecord> GeneratedCharts(int count) {
     std::vector<ChartRecord> charts;

@@ -15,9 +15,9 @@
 #include "engine/text/FixedText.h"
 #include "engine/text/TextUtil.h"
 #include "engine/text/ui/FileErrorBox.h"
-#include "secondchart/ClassicPositions.h"
 #include "secondchart/CompareFile.h"
 #include "secondchart/MidPoints.h"
+#include "secondchart/PositionSource.h"
 #include "secondchart/Previsions.h"
 #include "secondchart/SecondChartReports.h"
 #include "secondchart/TransitSearch.h"
@@ -60,12 +60,15 @@ void ShowTransits(const TransitsInput& transits, const ChartRecord& chart, Chart
     for (int k = 1; k <= kTransitKinds; ++k) query.kinds[k] = options.transitAspects[k] != 0;
     for (int p = 1; p <= kPointCount; ++p)
         if (options.pointAspected[p] != 0) query.natal.push_back(p);
-    const ClassicPositions positions(chart);
-    const std::vector<TransitEvent> events = SearchTransits(positions, chart, query);
+    query.orb = options.side.transitOrb;
+    const EphemerisChoice& choice = options.side.ephemeris;
+    const std::vector<TransitEvent> events =
+        SearchTransits(*MakePositionSource(chart, choice), chart, query);
 
     Lines lines;
-    TransitsReport(lines, {chart, second, transits.months, events, "Classic"}, options,
-                   host.countryNames());
+    TransitsReport(
+        lines, {chart, second, transits.months, events, std::string(EphemerisTitle(choice.kind))},
+        options, host.countryNames());
     host.OpenSecondChartWindow(chart, second, lines.lines);
 }
 
@@ -88,8 +91,9 @@ void ShowPrevisions(const PrevisionsInput& previsions, const ChartRecord& chart,
                     ChartWindowHost& host, QWidget* parent) {
     ChartRecord moving = previsions.second;
     NameSecondChart(moving, "Previsions", chart);
-    const auto steps = ComputePrevisions(chart, moving, previsions.step, previsions.steps,
-                                         AspectSettingsOf(host.options()));
+    const auto steps =
+        ComputePrevisions(chart, moving, previsions.step, previsions.steps,
+                          AspectSettingsOf(host.options()), host.options().side.ephemeris);
     if (!steps || steps->empty()) {
         NoMoment("Previsions", parent);
         return;
@@ -109,7 +113,8 @@ void ShowCompareFile(const CompareFileInput& filters, const ChartRecord& chart,
     DateTimeBlock today;
     FillFromClock(today, services.clock ? services.clock : LocalClock(SystemLocalTime));
     const std::vector<CompareMatch> matches =
-        CompareToCharts(chart, charts, filters, today, AspectSettingsOf(host.options()));
+        CompareToCharts(chart, charts, filters, today, AspectSettingsOf(host.options()),
+                        host.options().side.ephemeris);
 
     Lines lines;
     CompareFileReport(lines, matches, host.options());
@@ -160,8 +165,8 @@ void ShowSecondChart(const SecondChartInput& input, const ChartRecord& chart, Ch
         case cmd::kSolarRevolution:
             if (const auto* solar = std::get_if<SolarRevolutionInput>(&input.parameters)) {
                 ChartRecord second = solar->second;
-                const std::optional<DateTimeBlock> moment =
-                    SolarReturnMoment(chart, solar->age, second.timeShift);
+                const std::optional<DateTimeBlock> moment = SolarReturnMoment(
+                    chart, solar->age, second.timeShift, host.options().side.ephemeris);
                 if (!moment) {
                     NoMoment("Solar revolution", parent);
                     return;

@@ -4,6 +4,7 @@
 
 #include "engine/ChartRecord.h"
 #include "engine/DateTimeBlock.h"
+#include "engine/Ephemeris.h"
 
 namespace velmora {
 
@@ -18,6 +19,8 @@ double TropicalSunAt(const DateTimeBlock& time, double timeShift);
 // time for UT), the time shift of the chart it goes into. The search looks a few days either
 // side of the birthday in that year (29 February goes to the 28th in a common year), so
 // nothing is found, rather than a wrong moment, for damaged data or a year outside 1..32767.
-std::optional<DateTimeBlock> SolarReturnMoment(const ChartRecord& natal, int age, double timeShift);
+// The Sun, at birth and in the search, is the one of the chosen ephemeris.
+std::optional<DateTimeBlock> SolarReturnMoment(const ChartRecord& natal, int age, double timeShift,
+                                               const EphemerisChoice& choice = {});
 
 }  // namespace velmora

@@ -17,9 +17,9 @@
 #include "engine/ChartEngine.h"
 #include "engine/text/Cp1252.h"
 #include "engine/text/TextUtil.h"
-#include "secondchart/ClassicPositions.h"
 #include "secondchart/CompareFile.h"
 #include "secondchart/MidPoints.h"
+#include "secondchart/PositionSource.h"
 #include "secondchart/Previsions.h"
 #include "secondchart/SecondChartReports.h"
 #include "secondchart/SecondChartTexts.h"
@@ -134,11 +134,15 @@ void AddTransits(CLI::App& app, CliSession& session) {
     command->add_option("--aspects", in->aspects,
                         "Kinds among conjunction,sextile,square,trine,opposition (default the "
                         "options' transit kinds)");
-    command->add_option("--orb", in->orb, "Orb of a running transit in degrees (default 1)")
-        ->check(CLI::Range(0.01, 29.99));
+    CLI::Option* orbOption =
+        command
+            ->add_option("--orb", in->orb,
+                         "Orb of a running transit in degrees (default the workspace's transit "
+                         "orb, 1 unless set)")
+            ->check(CLI::Range(0.01, 29.99));
     command->add_flag("--json", in->json, "Print {\"events\": [...]}");
-    command->callback([in, &session] {
-        const Options& options = session.options();
+    command->callback([in, orbOption, &session] {
+        const Options options = OptionsForInput(in->chart, session.options());
         const ChartRecord natal = ChartFromInputs(in->chart, options).record;
         SecondChartOptions where = in->place;
         where.date = in->from;
@@ -158,13 +162,16 @@ void AddTransits(CLI::App& app, CliSession& session) {
         }
         for (int p = 1; p <= kPointCount; ++p)
             if (options.pointAspected[p] != 0) query.natal.push_back(p);
-        query.orb = in->orb;
-        const ClassicPositions positions(natal);
-        const std::vector<TransitEvent> events = SearchTransits(positions, natal, query);
+        query.orb = orbOption->count() > 0 ? in->orb : options.side.transitOrb;
+        const EphemerisChoice& choice = options.side.ephemeris;
+        const std::vector<TransitEvent> events =
+            SearchTransits(*MakePositionSource(natal, choice), natal, query);
 
         if (!in->json) {
             PrintingSink out;
-            TransitsReport(out, {natal, place, in->months, events, "Classic"}, options);
+            TransitsReport(
+                out, {natal, place, in->months, events, std::string(EphemerisTitle(choice.kind))},
+                options);
             return;
         }
         SecondChartTexts texts(TextsBase(options, kTransitTexts), natal);
@@ -203,7 +210,7 @@ void AddCompare(CLI::App& app, CliSession& session) {
     AddSecondChartOptions(*command, in->second, true, true);
     command->add_flag("--json", in->json, "Print {\"aspects\": [...], \"totals\": {...}}");
     command->callback([in, &session] {
-        const Options& options = session.options();
+        const Options options = OptionsForInput(in->chart, session.options());
         const ChartRecord first = ChartFromInputs(in->chart, options).record;
         const bool stored = !in->second.chart.empty();
         if (stored == !in->second.date.empty())
@@ -214,7 +221,7 @@ void AddCompare(CLI::App& app, CliSession& session) {
         } else {
             second = MovedChart(first, in->second, options);
         }
-        ComputeChart(second);
+        ComputeChart(second, options.side.ephemeris);
         if (!in->json) {
             PrintingSink out;
             if (stored)
@@ -269,7 +276,7 @@ void AddCompareFile(CLI::App& app, CliSession& session) {
         ->check(CLI::Range(0, 1500));
     command->add_flag("--json", in->json, "Print {\"matches\": [...]}");
     command->callback([in, &session] {
-        const Options& options = session.options();
+        const Options options = OptionsForInput(in->chart, session.options());
         const ChartRecord chart = ChartFromInputs(in->chart, options).record;
         in->filters.sex = in->sex == "m"   ? SexSelection::Man
                           : in->sex == "f" ? SexSelection::Woman
@@ -280,8 +287,8 @@ void AddCompareFile(CLI::App& app, CliSession& session) {
         for (int i = 0; i < file.Count(); ++i) charts.push_back(file.ReadChart(i));
         DateTimeBlock today;
         FillFromClock(today, SystemLocalTime);
-        const std::vector<CompareMatch> matches =
-            CompareToCharts(chart, charts, in->filters, today, AspectSettingsOf(options));
+        const std::vector<CompareMatch> matches = CompareToCharts(
+            chart, charts, in->filters, today, AspectSettingsOf(options), options.side.ephemeris);
         if (!in->json) {
             PrintingSink out;
             CompareFileReport(out, matches, options);
@@ -316,7 +323,7 @@ void AddReturn(CLI::App& app, CliSession& session) {
     command->add_option("--age", in->age, "Age in years")->required()->check(CLI::Range(0, 999));
     command->add_flag("--json", in->json, "Print {\"ut\", \"chart\", \"aspects\", \"totals\"}");
     command->callback([in, &session] {
-        const Options& options = session.options();
+        const Options options = OptionsForInput(in->chart, session.options());
         const ChartRecord natal = ChartFromInputs(in->chart, options).record;
         // The time shift of the return's place, taken on the birthday of that year.
         SecondChartOptions where = in->place;
@@ -327,11 +334,11 @@ void AddReturn(CLI::App& app, CliSession& session) {
         ChartRecord solar = MovedChart(natal, where, options);
         if (!PlaceGiven(in->place) && in->place.shift.empty()) solar.timeShift = natal.timeShift;
         const std::optional<DateTimeBlock> moment =
-            SolarReturnMoment(natal, in->age, solar.timeShift);
+            SolarReturnMoment(natal, in->age, solar.timeShift, options.side.ephemeris);
         if (!moment) throw std::runtime_error("no solar return can be found for this chart");
         solar.birthTime = *moment;
         NameSecondChart(solar, "Solar revolution", natal);
-        ComputeChart(solar);
+        ComputeChart(solar, options.side.ephemeris);
         if (!in->json) {
             PrintingSink out;
             SolarRevolutionReport(out, natal, solar, in->age, options);
@@ -359,7 +366,7 @@ void AddProgression(CLI::App& app, CliSession& session) {
     AddSecondChartOptions(*command, in->moment, false, true);
     command->callback([in, &session] {
         if (in->moment.date.empty()) throw UsageError("--to-date is required");
-        const Options& options = session.options();
+        const Options options = OptionsForInput(in->chart, session.options());
         const ChartRecord natal = ChartFromInputs(in->chart, options).record;
         ChartRecord progressed = MovedChart(natal, in->moment, options);
         const std::optional<DateTimeBlock> moment =
@@ -367,7 +374,7 @@ void AddProgression(CLI::App& app, CliSession& session) {
         if (!moment) throw std::runtime_error("no progressed moment can be found for this chart");
         progressed.birthTime = *moment;
         NameSecondChart(progressed, "Progression", natal);
-        ComputeChart(progressed);
+        ComputeChart(progressed, options.side.ephemeris);
         if (!in->json) {
             PrintingSink out;
             ComparisonReport(out, natal, progressed, "Progression", kCompareProgressionTexts,
@@ -406,7 +413,7 @@ void AddPrevisions(CLI::App& app, CliSession& session) {
     command->add_option("--steps", in->steps, "Number of steps, 2..99")->check(CLI::Range(2, 99));
     command->add_flag("--json", in->json, "Print {\"steps\": [...]}");
     command->callback([in, &session] {
-        const Options& options = session.options();
+        const Options options = OptionsForInput(in->chart, session.options());
         const ChartRecord natal = ChartFromInputs(in->chart, options).record;
         const double step = ReadNumberOption("--step", in->step);
         if (!StepMinutes(step))
@@ -415,8 +422,8 @@ void AddPrevisions(CLI::App& app, CliSession& session) {
         where.date = in->from;
         where.time = in->fromTime;
         const ChartRecord moving = MovedChart(natal, where, options);
-        const auto steps =
-            ComputePrevisions(natal, moving, step, in->steps, AspectSettingsOf(options));
+        const auto steps = ComputePrevisions(natal, moving, step, in->steps,
+                                             AspectSettingsOf(options), options.side.ephemeris);
         if (!steps) throw std::runtime_error("the previsions leave the calendar");
         if (!in->json) {
             PrintingSink out;
@@ -445,7 +452,7 @@ void AddMidPoints(CLI::App& app, CliSession& session) {
     AddChartInputOptions(*command, in->chart);
     command->add_flag("--json", in->json, "Print {\"midpoints\": [...]}");
     command->callback([in, &session] {
-        const Options& options = session.options();
+        const Options options = OptionsForInput(in->chart, session.options());
         const ChartRecord chart = ChartFromInputs(in->chart, options).record;
         const std::vector<MidPoint> mids = ComputeMidPoints(chart, AspectSettingsOf(options));
         if (!in->json) {

@@ -151,6 +151,14 @@ BodyState PreciseEphemeris::BodyAt(int pointId, double julianDayUt) const {
     return state;
 }
 
+double PreciseEphemeris::AyanamsaAt(double julianDayUt) const {
+    if (!WithinLibraryRange(julianDayUt)) return 0.0;
+    std::array<char, AS_MAXCH> error{};
+    double ayanamsa = 0.0;
+    swe_get_ayanamsa_ex_ut(julianDayUt, SEFLG_SWIEPH, &ayanamsa, error.data());
+    return std::isfinite(ayanamsa) ? ayanamsa : 0.0;
+}
+
 PreciseEphemeris::Fallbacks PreciseEphemeris::FallbacksOf(const ChartRecord& record) const {
     Fallbacks fallbacks;
     const double jd = record.julianDay;

@@ -18,6 +18,10 @@ public:
     BodyState BodyAt(int pointId, double julianDayUt) const override;
     std::string HeaderLine(const ChartRecord& record) const override;
 
+    // The Lahiri ayanamsa at a Julian day in universal time, degrees: what a sidereal chart
+    // of that instant subtracts from the tropical longitudes.
+    double AyanamsaAt(double julianDayUt) const;
+
     // Which fallbacks a chart needed.
     struct Fallbacks {
         bool analytical{false};  // outside the data files: the built-in analytical ephemeris

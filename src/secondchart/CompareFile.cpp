@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/ChartEngine.h"
+#include "engine/Ephemeris.h"
 #include "engine/text/FixedText.h"
 #include "secondchart/CrossAspects.h"
 
@@ -34,7 +35,8 @@ std::vector<CompareMatch> CompareToCharts(const ChartRecord& chart,
                                           const std::vector<ChartRecord>& charts,
                                           const CompareFileInput& filters,
                                           const DateTimeBlock& today,
-                                          const AspectSettings& settings) {
+                                          const AspectSettings& settings,
+                                          const EphemerisChoice& choice) {
     std::vector<CompareMatch> matches;
     ChartRecord other;
     for (std::size_t i = 0; i < charts.size(); ++i) {
@@ -43,7 +45,7 @@ std::vector<CompareMatch> CompareToCharts(const ChartRecord& chart,
         const int age = AgeOn(stored.birthTime, today);
         if (age < filters.ageMinimum || age > filters.ageMaximum) continue;
         other = stored;
-        ComputeChart(other);
+        ComputeChart(other, choice);
         const AspectTotals totals = TotalsOf(FindCrossAspects(chart, other, settings));
         const int positive = totals.positive;
         const int negative = totals.negative;

@@ -6,6 +6,7 @@
 #include "charts/SecondChart.h"
 #include "engine/Aspects.h"
 #include "engine/ChartRecord.h"
+#include "engine/Ephemeris.h"
 
 namespace velmora {
 
@@ -30,11 +31,13 @@ int AgeOn(const DateTimeBlock& birth, const DateTimeBlock& today);
 // Compares every chart of the list with the chart (the chart first): those of the selected
 // sex whose age today lies in the range and whose totals pass the three thresholds, best
 // (largest difference) first, equal differences in list order. Each chart of the list is
-// computed again from its birth data, so a stale or damaged stored computation plays no part.
+// computed again from its birth data with the chosen ephemeris, so a stale or damaged stored
+// computation plays no part.
 std::vector<CompareMatch> CompareToCharts(const ChartRecord& chart,
                                           const std::vector<ChartRecord>& charts,
                                           const CompareFileInput& filters,
                                           const DateTimeBlock& today,
-                                          const AspectSettings& settings);
+                                          const AspectSettings& settings,
+                                          const EphemerisChoice& choice = {});
 
 }  // namespace velmora

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
+
+#include "engine/ChartRecord.h"
+#include "engine/Ephemeris.h"
+
 // Where the searches of the second-chart commands get the moving points from. The chart
 // computation gives one implementation; a finer ephemeris can stand in for it.
 namespace velmora {
@@ -18,5 +24,12 @@ public:
     // Position of PointId 1..12 at the instant, a Julian day in universal time.
     virtual BodyPosition Position(int pointId, double julianDayUt) const = 0;
 };
+
+// The source for the chosen ephemeris, in the zodiac and at the place of `reference`.
+std::unique_ptr<PositionSource> MakePositionSource(const ChartRecord& reference,
+                                                   const EphemerisChoice& choice);
+
+// "Classic" or "Precise", as a header line names the ephemeris.
+std::string_view EphemerisTitle(EphemerisKind kind);
 
 }  // namespace velmora

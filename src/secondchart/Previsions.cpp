@@ -4,6 +4,7 @@
 
 #include "charts/CivilMinutes.h"
 #include "engine/ChartEngine.h"
+#include "engine/Ephemeris.h"
 
 namespace velmora {
 
@@ -24,7 +25,8 @@ std::optional<int64_t> StepMinutes(double step) {
 std::optional<std::vector<PrevisionStep>> ComputePrevisions(const ChartRecord& natal,
                                                             const ChartRecord& moving, double step,
                                                             int steps,
-                                                            const AspectSettings& settings) {
+                                                            const AspectSettings& settings,
+                                                            const EphemerisChoice& choice) {
     const std::optional<int64_t> minutes = StepMinutes(step);
     if (!minutes || steps < 0 || steps > kMostSteps) return std::nullopt;
     DateTimeBlock start = moving.birthTime;
@@ -38,7 +40,7 @@ std::optional<std::vector<PrevisionStep>> ComputePrevisions(const ChartRecord& n
         PrevisionStep item;
         item.chart = moving;
         item.chart.birthTime = *time;
-        ComputeChart(item.chart);
+        ComputeChart(item.chart, choice);
         item.time = item.chart.birthTime;
         item.aspects = FindCrossAspects(item.chart, natal, settings);
         item.totals = TotalsOf(item.aspects);

@@ -6,6 +6,7 @@
 
 #include "engine/Aspects.h"
 #include "engine/ChartRecord.h"
+#include "engine/Ephemeris.h"
 #include "reports/ReportLines.h"
 #include "secondchart/CrossAspects.h"
 
@@ -26,10 +27,11 @@ std::optional<int64_t> StepMinutes(double step);
 
 // `steps` moments from the moving chart's date and time, `step` apart (days.hours), the
 // first being the moment entered. Nothing when the step cannot be read or a moment leaves
-// the calendar.
+// the calendar. Each moment's chart is computed with the chosen ephemeris.
 std::optional<std::vector<PrevisionStep>> ComputePrevisions(const ChartRecord& natal,
                                                             const ChartRecord& moving, double step,
                                                             int steps,
-                                                            const AspectSettings& settings);
+                                                            const AspectSettings& settings,
+                                                            const EphemerisChoice& choice = {});
 
 }  // namespace velmora

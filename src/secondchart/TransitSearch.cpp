@@ -114,7 +114,7 @@ std::vector<TransitEvent> SearchTransits(const PositionSource& positions, const 
     const int64_t from = query.fromUtMinute;
     const int64_t to = query.toUtMinute;
     if (to <= from || to - from > kLongestPeriod) return events;
-    if (!(query.orb > 0.0 && query.orb < 30.0)) return events;
+    if (!(query.orb > 0.0 && query.orb <= 30.0)) return events;
 
     std::vector<int64_t> grid;
     for (int64_t m = from; m < to; m += kSampleMinutes) grid.push_back(m);

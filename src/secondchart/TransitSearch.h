@@ -35,7 +35,7 @@ struct TransitQuery {
     std::vector<int> transiting;                  // PointIds 1..12 that move
     std::vector<int> natal;                       // PointIds 1..24 of the natal chart
     std::array<bool, kTransitKinds + 1> kinds{};  // by kind 1..5; index 0 unused
-    double orb{kDefaultTransitOrb};               // degrees, above 0 and below 30
+    double orb{kDefaultTransitOrb};               // degrees, above 0 and at most 30
 };
 
 // Every moment in the period when a transiting point reaches an exact aspect of a chosen

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -655,6 +656,31 @@ TEST_F(SecondChartTest, TransitsListTheirEventsAfterTheHeader) {
         return line.find("\tMoon ") != std::string::npos && line.ends_with("\texact");
     });
     EXPECT_GT(exact, 10);
+}
+
+// The header line says which ephemeris found the moments: here the workspace's Precise one.
+TEST_F(SecondChartTest, TransitsNameTheEphemerisOfTheWorkspace) {
+    {
+        QFile file(QStringLiteral("preferences.cfg"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("ephemeris = precise\n");
+    }
+    StartWindow();
+    ChartTextWindow* from = Open(Chart(1));
+    Run(cmd::kTransits, {{"TRANSITS", [](QWidget* dialog) {
+                              Control<QAbstractButton>(dialog, "102")->setChecked(true);  // Moon
+                              Ok(dialog);
+                          }}});
+    ChartTextWindow* shown = NewlyShown(*window_, from);
+    ASSERT_NE(shown, nullptr);
+    const std::vector<std::string> lines = Lines(shown);
+    const auto named = [&lines](const char* text) {
+        return std::any_of(lines.begin(), lines.end(), [text](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(named("Precise ephemeris"));
+    EXPECT_FALSE(named("Classic ephemeris"));
 }
 
 TEST_F(SecondChartTest, PrevisionsOpenTheirMomentsAndCompareToFileItsList) {

@@ -81,7 +81,10 @@ TEST_F(Chart2CommandsTest, TransitsPrintTheSearchInUniversalAndLocalTime) {
         EXPECT_EQ(events[i].at("natal"), expected[i].natal) << i;
         EXPECT_EQ(events[i].at("kind"), expected[i].kind) << i;
         EXPECT_EQ(events[i].at("retrograde"), expected[i].retrograde) << i;
-        EXPECT_TRUE(events[i].at("text").is_null()) << i;  // the workspace has no transit file
+        // A paragraph follows an exact transit only; the workspace's transit file has them.
+        if (expected[i].moment != TransitMoment::Exact) {
+            EXPECT_TRUE(events[i].at("text").is_null()) << i;
+        }
     }
 }
 
