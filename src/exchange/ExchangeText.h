@@ -8,6 +8,7 @@
 
 #include "engine/DateTimeBlock.h"
 #include "engine/text/FixedText.h"
+#include "engine/text/ValueChecks.h"  // HasControlCharacter, for the readers
 
 // Text helpers shared by the exchange readers.
 namespace velmora {
@@ -22,10 +23,6 @@ bool IsValidUtf8(std::string_view bytes);
 
 // Leading and trailing blanks, tabs and line ends removed.
 std::string_view TrimBlanks(std::string_view text);
-
-// Whether the text holds a control character (below 0x20, or DEL): such names come from
-// damaged files and would cut or garble the fixed fields.
-bool HasControlCharacter(std::string_view text);
 
 // Sets a text field to at most `limit` bytes (never more than the field holds) and tells
 // whether the text had to be cut.
