@@ -536,21 +536,22 @@ TEST_F(MainWindowTest, DeleteWhileAnotherProcessAddsRemovesOnlyTheChosenChart) {
     addElsewhere("Baker");
     addElsewhere("Adams");
     QStringList shown;
-    ModalScript script({{"CHOOSECHART",
-                         [&](QWidget* chooser) {
-                             const auto* list = chooser->findChild<QListWidget*>();
-                             for (int i = 0; list != nullptr && i < list->count(); ++i)
-                                 shown << list->item(i)->text().trimmed();
-                             ClickLater(Control<QPushButton>(chooser, "1"));  // the first: ADAMS
-                         }},
-                        {"DeleteQuery", [&](QWidget* box) {
-                             addElsewhere(
-                                 "Aaron");  // sorts first: ADAMS is no longer at position 0
-                             ClickBoxButton(box, QMessageBox::Yes);
-                         }}});
+    ModalScript script(
+        {{"CHOOSECHART",
+          [&](QWidget* chooser) {
+              const auto* list = chooser->findChild<QListWidget*>();
+              for (int i = 0; list != nullptr && i < list->count(); ++i)
+                  // The name, without the birth date and place beside it.
+                  shown << list->item(i)->text().section(QStringLiteral("  ("), 0, 0);
+              ClickLater(Control<QPushButton>(chooser, "1"));  // the first: Adams
+          }},
+         {"DeleteQuery", [&](QWidget* box) {
+              addElsewhere("Aaron");  // sorts first: ADAMS is no longer at position 0
+              ClickBoxButton(box, QMessageBox::Yes);
+          }}});
     window_->Dispatch(cmd::kDelete);
     EXPECT_TRUE(script.done());
-    EXPECT_EQ(shown, QStringList({"ADAMS", "BAKER", "SMITH ANN"}));
+    EXPECT_EQ(shown, QStringList({"Adams", "Baker", "Smith Ann"}));
     ChartFile after("CHART", 0);
     EXPECT_EQ(after.ChooserEntries(),
               (std::vector<std::string>{"AARON  ", "BAKER  ", "SMITH ANN "}));
