@@ -8,7 +8,6 @@
 #include "charts/SecondChart.h"
 #include "charts/SolarReturn.h"
 #include "cli/ChartInput.h"
-#include "exchange/ChartJson.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
@@ -17,6 +16,8 @@
 #include "engine/ChartEngine.h"
 #include "engine/text/Cp1252.h"
 #include "engine/text/TextUtil.h"
+#include "exchange/ChartJson.h"
+#include "reports/CountryNames.h"
 #include "secondchart/CompareFile.h"
 #include "secondchart/MidPoints.h"
 #include "secondchart/PositionSource.h"
@@ -171,7 +172,7 @@ void AddTransits(CLI::App& app, CliSession& session) {
             PrintingSink out;
             TransitsReport(
                 out, {natal, place, in->months, events, std::string(EphemerisTitle(choice.kind))},
-                options);
+                options, CountryNamesFromTable(options));
             return;
         }
         SecondChartTexts texts(TextsBase(options, kTransitTexts), natal);
@@ -227,7 +228,8 @@ void AddCompare(CLI::App& app, CliSession& session) {
             if (stored)
                 CompareTwoChartsReport(out, first, second, options);
             else
-                ComparisonReport(out, first, second, "Compare to day", kCompareToDayTexts, options);
+                ComparisonReport(out, first, second, "Compare to day", kCompareToDayTexts, options,
+                                 CountryNamesFromTable(options));
             return;
         }
         const CrossAspectList aspects = FindCrossAspects(first, second, AspectSettingsOf(options));
@@ -341,7 +343,8 @@ void AddReturn(CLI::App& app, CliSession& session) {
         ComputeChart(solar, options.side.ephemeris);
         if (!in->json) {
             PrintingSink out;
-            SolarRevolutionReport(out, natal, solar, in->age, options);
+            SolarRevolutionReport(out, natal, solar, in->age, options,
+                                  CountryNamesFromTable(options));
             return;
         }
         const CrossAspectList aspects = FindCrossAspects(solar, natal, AspectSettingsOf(options));
@@ -378,7 +381,7 @@ void AddProgression(CLI::App& app, CliSession& session) {
         if (!in->json) {
             PrintingSink out;
             ComparisonReport(out, natal, progressed, "Progression", kCompareProgressionTexts,
-                             options);
+                             options, CountryNamesFromTable(options));
             return;
         }
         const CrossAspectList aspects =
@@ -427,7 +430,7 @@ void AddPrevisions(CLI::App& app, CliSession& session) {
         if (!steps) throw std::runtime_error("the previsions leave the calendar");
         if (!in->json) {
             PrintingSink out;
-            PrevisionsReport(out, natal, *steps, options);
+            PrevisionsReport(out, natal, *steps, options, CountryNamesFromTable(options));
             return;
         }
         SecondChartTexts texts(TextsBase(options, kCompareToDayTexts), natal);
@@ -457,7 +460,7 @@ void AddMidPoints(CLI::App& app, CliSession& session) {
         const std::vector<MidPoint> mids = ComputeMidPoints(chart, AspectSettingsOf(options));
         if (!in->json) {
             PrintingSink out;
-            MidPointsReport(out, chart, mids, options);
+            MidPointsReport(out, chart, mids, options, CountryNamesFromTable(options));
             return;
         }
         Json list = Json::array();
