@@ -15,6 +15,8 @@
 #include "engine/text/FixedText.h"
 #include "engine/text/TextUtil.h"
 #include "engine/text/ui/FileErrorBox.h"
+#include "places/AutoTimeShift.h"
+#include "places/LocalTimeAtPlace.h"
 #include "secondchart/CompareFile.h"
 #include "secondchart/MidPoints.h"
 #include "secondchart/PositionSource.h"
@@ -26,6 +28,21 @@
 namespace velmora {
 
 namespace {
+
+// A return or progressed moment is found with the shift of the date the user chose; the chart
+// shows it as the local time of its place at that instant, with the shift in force then (a
+// December return at Seattle is read in winter time even when the dialog's date was in June).
+void SetMomentAtOwnShift(ChartRecord& second, const DateTimeBlock& moment, const Options& options) {
+    second.birthTime = moment;
+    const std::string dataDir = FieldText(options.dataDir);
+    try {
+        SetMomentAtPlace(second, moment, second.timeShift,
+                         [&dataDir](const ChartRecord& r) { return FindTimeShift(dataDir, r); });
+    } catch (const FileError&) {
+        // Without the time tables the moment keeps the shift it was found with.
+        second.birthTime = moment;
+    }
+}
 
 // A report builder's lines, kept for the window.
 class Lines : public LineSink {
@@ -171,7 +188,7 @@ void ShowSecondChart(const SecondChartInput& input, const ChartRecord& chart, Ch
                     NoMoment("Solar revolution", parent);
                     return;
                 }
-                second.birthTime = *moment;
+                SetMomentAtOwnShift(second, *moment, host.options());
                 NameSecondChart(second, "Solar revolution", chart);
                 host.ComputeChart(second);
                 Lines lines;
@@ -193,7 +210,7 @@ void ShowSecondChart(const SecondChartInput& input, const ChartRecord& chart, Ch
                 SetFieldText(second.remark,
                              DateToText(second.birthTime,
                                         host.options().dateOrder == 1 ? kDayFirst : kMonthFirst));
-                second.birthTime = *moment;
+                SetMomentAtOwnShift(second, *moment, host.options());
                 NameSecondChart(second, "Progression", chart);
                 ShowComparison(second, chart, "Progression", kCompareProgressionTexts, host);
             }

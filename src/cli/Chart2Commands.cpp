@@ -15,8 +15,11 @@
 #include "cli/UsageError.h"
 #include "engine/ChartEngine.h"
 #include "engine/text/Cp1252.h"
+#include "engine/text/FixedText.h"
 #include "engine/text/TextUtil.h"
 #include "exchange/ChartJson.h"
+#include "places/AutoTimeShift.h"
+#include "places/LocalTimeAtPlace.h"
 #include "reports/CountryNames.h"
 #include "secondchart/CompareFile.h"
 #include "secondchart/MidPoints.h"
@@ -30,6 +33,18 @@
 namespace velmora {
 
 namespace {
+
+// A return or progressed moment is found with the shift of one date; with an automatic shift
+// the chart shows it as the local time of its place at that instant, in the shift in force
+// then. A shift given on the command line is kept as given.
+void SetMomentAtOwnShift(ChartRecord& chart, const DateTimeBlock& moment, bool automaticShift,
+                         const Options& options) {
+    chart.birthTime = moment;
+    if (!automaticShift) return;
+    const std::string dataDir = FieldText(options.dataDir);
+    SetMomentAtPlace(chart, moment, chart.timeShift,
+                     [&dataDir](const ChartRecord& r) { return FindTimeShift(dataDir, r); });
+}
 
 constexpr const char* kBodyKeys[] = {"sun",     "moon",   "mercury", "venus",   "mars",
                                      "jupiter", "saturn", "uranus",  "neptune", "pluto"};
@@ -338,7 +353,7 @@ void AddReturn(CLI::App& app, CliSession& session) {
         const std::optional<DateTimeBlock> moment =
             SolarReturnMoment(natal, in->age, solar.timeShift, options.side.ephemeris);
         if (!moment) throw std::runtime_error("no solar return can be found for this chart");
-        solar.birthTime = *moment;
+        SetMomentAtOwnShift(solar, *moment, in->place.shift.empty(), options);
         NameSecondChart(solar, "Solar revolution", natal);
         ComputeChart(solar, options.side.ephemeris);
         if (!in->json) {
@@ -375,7 +390,7 @@ void AddProgression(CLI::App& app, CliSession& session) {
         const std::optional<DateTimeBlock> moment =
             ProgressedMoment(natal, progressed.birthTime, progressed.timeShift);
         if (!moment) throw std::runtime_error("no progressed moment can be found for this chart");
-        progressed.birthTime = *moment;
+        SetMomentAtOwnShift(progressed, *moment, in->moment.shift.empty(), options);
         NameSecondChart(progressed, "Progression", natal);
         ComputeChart(progressed, options.side.ephemeris);
         if (!in->json) {

@@ -91,6 +91,18 @@ TimeShiftFinding SetLocalTimeAt(ChartRecord& record, std::chrono::sys_seconds in
     return finding;
 }
 
+TimeShiftFinding SetMomentAtPlace(ChartRecord& record, const DateTimeBlock& local, double shift,
+                                  const TimeShiftLookup& lookup) {
+    using namespace std::chrono;
+    const sys_days day{year{local.year} / month{static_cast<unsigned>(local.month)} /
+                       std::chrono::day{static_cast<unsigned>(local.day)}};
+    // universal time = local time + shift
+    const sys_seconds instant =
+        day + hours{local.hour} + minutes{local.minute} + minutes{ShiftMinutes(shift)};
+    record.timeShift = shift;
+    return SetLocalTimeAt(record, instant, lookup);
+}
+
 TimeShiftFinding SettleSecondChart(ChartRecord& second, const ChartRecord& proposed,
                                    std::chrono::sys_seconds instant,
                                    const TimeShiftLookup& lookup) {

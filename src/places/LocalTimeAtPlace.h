@@ -36,6 +36,12 @@ TimeShiftFinding GiveAutomaticShift(const std::string& dataDir, ChartRecord& rec
 TimeShiftFinding SetLocalTimeAt(ChartRecord& record, std::chrono::sys_seconds instant,
                                 const TimeShiftLookup& lookup);
 
+// A moment computed as local time with one shift (a return or a progressed moment, found with
+// the shift of the chosen date) read again at the record's place: the same instant, shown as
+// the local time with the shift in force at that instant.
+TimeShiftFinding SetMomentAtPlace(ChartRecord& record, const DateTimeBlock& local, double shift,
+                                  const TimeShiftLookup& lookup);
+
 // After a second-chart dialog: a chart whose date and time are still the proposed present
 // moment but whose place changed gets the present moment's local time at its new place;
 // otherwise the date and time stay as the user left them. Either way the chart gets its own

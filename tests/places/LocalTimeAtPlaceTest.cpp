@@ -73,5 +73,39 @@ TEST_F(ShippedData, ASecondChartInDecemberGetsItsOwnShift) {
     EXPECT_TRUE(finding.certain);
 }
 
+TEST_F(ShippedData, AMomentFoundWithAnotherDatesShiftIsReadAtItsOwn) {
+    // A progressed moment of a Seattle chart, found with the 8.00 of a December date, falls in
+    // July: the same instant (22:00 universal time) is 15:00 summer time there.
+    CityTable city(Dir());
+    const int32_t seattle = FindTown(city, "SEATTLE", 1);
+    ASSERT_GE(seattle, 0);
+    TimeTables tables(Dir());
+    const TimeShiftLookup lookup = [&tables](const ChartRecord& r) {
+        return FindTimeShift(tables, r);
+    };
+    struct Case {
+        const char* name;
+        DateTimeBlock found;
+        double foundShift;
+        DateTimeBlock local;
+        double shift;
+    };
+    const Case cases[] = {
+        {"winter shift read in summer", {1990, 7, 22, 14, 0, 0}, 8.0, {1990, 7, 22, 15, 0, 0}, 7.0},
+        {"summer shift read in winter",
+         {1990, 12, 31, 23, 30, 0},
+         7.0,
+         {1990, 12, 31, 22, 30, 0},
+         8.0},
+        {"the right shift stays", {1990, 6, 15, 14, 30, 0}, 7.0, {1990, 6, 15, 14, 30, 0}, 7.0},
+    };
+    for (const Case& c : cases) {
+        ChartRecord record = ChartAt(city, seattle, 1950, 1, 1, 12);
+        SetMomentAtPlace(record, c.found, c.foundShift, lookup);
+        EXPECT_EQ(record.birthTime, c.local) << c.name;
+        EXPECT_EQ(record.timeShift, c.shift) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace velmora::testing
