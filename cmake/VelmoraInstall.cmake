@@ -40,7 +40,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_LICENSE "AGPL-3.0-or-later")
 # The shared libraries the programs link (Qt, the C++ runtime) become dependencies through
-# dpkg-shlibdeps; the fonts the wheel and the reports draw with are named here.
+# dpkg-shlibdeps; the fonts the wheel and the reports draw with, and the Swiss Ephemeris data
+# files of the precise ephemeris, are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation, swe-basic-data")
 include(CPack)
