@@ -602,8 +602,7 @@ void MainWindow::OptionsDialogCycle(int id) {
     const bool ok = EditOptions(id, file.options(), dialogs, this);
     const Options before = options_;
     options_ = file.options();
-    if (ok && id == cmd::kLocalityOptions)
-        if (ok) ApplyOptionsToWindows(before);
+    if (ok) ApplyOptionsToWindows(before);
     if (options_.side == before.side) return;
     try {
         SaveSideSettings(SideSettingsPath(), options_.side);
