@@ -339,7 +339,7 @@ void ChartTextWindow::Command(int id) {
         case cmd::kSolarRevolution:
         case cmd::kProgression:
             if (const std::optional<SecondChartInput> input = RunSecondChartCommand(
-                    id, record_, host_.options().dateOrder == 1 ? kDayFirst : kMonthFirst,
+                    id, record_, DateOrderOf(host_.options()),
                     [this]() -> ChartFile& { return host_.chartFile(); },
                     host_.secondChartServices(), this))
                 ShowSecondChart(*input, record_, host_, this);
@@ -392,7 +392,7 @@ void ChartTextWindow::RunPrevisionsGraph() {
     GraphicWindowHost* graphics = GraphicsOf(host_);
     if (graphics == nullptr) return;
     const std::optional<SecondChartInput> input = RunSecondChartCommand(
-        cmd::kPrevisions2, record_, host_.options().dateOrder == 1 ? kDayFirst : kMonthFirst,
+        cmd::kPrevisions2, record_, DateOrderOf(host_.options()),
         [this]() -> ChartFile& { return host_.chartFile(); }, host_.secondChartServices(), this);
     if (!input) return;
     const auto* previsions = std::get_if<PrevisionsInput>(&input->parameters);

@@ -325,7 +325,6 @@ void MainWindow::Start() {
         optionsUnreadable_ = error.place() == OptionsFile::kPlaceLoadRead;
         ShowFileError(error, this);
     }
-    dateOrder_ = options_.dateOrder == 1 ? kDayFirst : kMonthFirst;
     LoadSideSettingsFile();
     try {
         OpenChartFile();
@@ -340,7 +339,8 @@ void MainWindow::Start() {
 void MainWindow::OpenChartFile() {
     chartFile_.reset();
     ShowChartFileInUse();
-    chartFile_ = std::make_unique<ChartFile>(FieldText(options_.chartFileName), dateOrder_);
+    chartFile_ =
+        std::make_unique<ChartFile>(FieldText(options_.chartFileName), DateOrderOf(options_));
 }
 
 void MainWindow::ShowChartFileInUse() {
@@ -399,8 +399,7 @@ std::function<std::string(int countryCode)> MainWindow::countryNames() {
 }
 
 bool MainWindow::EditChart(ChartRecord& record, QWidget* parent) {
-    return ChartDialog::EditChart(record, options_.dateOrder == 1 ? kDayFirst : kMonthFirst,
-                                  DialogServices(), parent);
+    return ChartDialog::EditChart(record, DateOrderOf(options_), DialogServices(), parent);
 }
 
 void MainWindow::ComputeChart(ChartRecord& record) {
@@ -496,7 +495,8 @@ void MainWindow::NewChart() {
 int MainWindow::LoadChart() {
     ChartFile& file = chartFile();
     file.Refresh();  // another process (velmora-cli) may have changed the charts
-    const int position = ChartChooser::ChooseChart(ChartListEntries(file, dateOrder_), this);
+    const int position =
+        ChartChooser::ChooseChart(ChartListEntries(file, DateOrderOf(options_)), this);
     if (position < 0 || position >= file.Count()) return -1;
     // The stored computed part is shown as it is with the classic ephemeris. It is a cache
     // written by whichever model saved the chart, so the precise ephemeris recomputes it.
@@ -517,8 +517,8 @@ void MainWindow::DeleteChart() {
     box.setObjectName(QStringLiteral("DeleteQuery"));
     // The question names the chart it deletes.
     if (const ChartTextWindow* window = activeChartWindow())
-        box.setInformativeText(
-            QString::fromStdString(Cp1252ToUtf8(ChartEntryText(window->record(), dateOrder_))));
+        box.setInformativeText(QString::fromStdString(
+            Cp1252ToUtf8(ChartEntryText(window->record(), DateOrderOf(options_)))));
     box.setWindowModality(Qt::ApplicationModal);
     if (box.exec() == QMessageBox::Yes) chartFile().DeleteChart(position);
 }
@@ -602,8 +602,6 @@ void MainWindow::OptionsDialogCycle(int id) {
     const bool ok = EditOptions(id, file.options(), dialogs, this);
     const Options before = options_;
     options_ = file.options();
-    if (ok && id == cmd::kLocalityOptions)
-        dateOrder_ = options_.dateOrder == 1 ? kDayFirst : kMonthFirst;
     if (ok) ApplyOptionsToWindows(before);
     if (options_.side == before.side) return;
     try {

@@ -53,7 +53,7 @@ public:
 
     // ChartWindowHost
     Options& options() override { return options_; }
-    int dateOrder() const override { return dateOrder_; }
+    int dateOrder() const override { return DateOrderOf(options_); }
     ChartFile& chartFile() override;
     bool EditChart(ChartRecord& record, QWidget* parent) override;
     void ComputeChart(ChartRecord& record) override;
@@ -121,7 +121,6 @@ private:
 
     AppServices services_;
     Options options_;
-    int dateOrder_{kMonthFirst};
     std::unique_ptr<ChartFile> chartFile_;
     bool optionsUnreadable_{false};  // "options.cfg" could not be read at start: left alone
     std::unique_ptr<Printer> printer_;

@@ -208,8 +208,7 @@ void ShowSecondChart(const SecondChartInput& input, const ChartRecord& chart, Ch
                 }
                 // The remark keeps the date progressed to; the chart shows the progressed one.
                 SetFieldText(second.remark,
-                             DateToText(second.birthTime,
-                                        host.options().dateOrder == 1 ? kDayFirst : kMonthFirst));
+                             DateToText(second.birthTime, DateOrderOf(host.options())));
                 SetMomentAtOwnShift(second, *moment, host.options());
                 NameSecondChart(second, "Progression", chart);
                 ShowComparison(second, chart, "Progression", kCompareProgressionTexts, host);

@@ -298,7 +298,7 @@ void AddCompareFile(CLI::App& app, CliSession& session) {
         in->filters.sex = in->sex == "m"   ? SexSelection::Man
                           : in->sex == "f" ? SexSelection::Woman
                                            : SexSelection::Both;
-        ChartFile file(FieldText(options.chartFileName), options.dateOrder);
+        ChartFile file(FieldText(options.chartFileName), DateOrderOf(options));
         std::vector<ChartRecord> charts;
         charts.reserve(static_cast<std::size_t>(file.Count()));
         for (int i = 0; i < file.Count(); ++i) charts.push_back(file.ReadChart(i));

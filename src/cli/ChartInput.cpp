@@ -328,7 +328,7 @@ int ChartPosition(const ChartFile& file, const std::string& option, const std::s
 }
 
 ChartRecord StoredChart(const std::string& positionText, const Options& options) {
-    ChartFile file(FieldText(options.chartFileName), options.dateOrder);
+    ChartFile file(FieldText(options.chartFileName), DateOrderOf(options));
     return file.ReadChart(ChartPosition(file, "--chart", positionText));
 }
 

@@ -21,7 +21,7 @@ namespace velmora {
 namespace {
 
 ChartFile OpenChartFile(const Options& options) {
-    return ChartFile(FieldText(options.chartFileName), options.dateOrder);
+    return ChartFile(FieldText(options.chartFileName), DateOrderOf(options));
 }
 
 void PrintEntry(const ChartFile& file, int position) {

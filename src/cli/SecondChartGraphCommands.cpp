@@ -175,7 +175,7 @@ void RunTransitGraph(SecondGraphRequest& request, CliSession& session) {
     const ClassicPositions positions(natal);
     TransitGraphData data = TransitGraphOf(positions, natal, query);
     data.title = TitleOf(natal);
-    data.dateOrder = options.dateOrder;
+    data.dateOrder = DateOrderOf(options);
     if (request.today != "none") {
         if (request.today.empty()) {
             const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
@@ -206,7 +206,7 @@ void RunPrevisionsGraph(SecondGraphRequest& request, CliSession& session) {
     }
     PrevisionsGraphData data = PrevisionsGraphOf(*previsions);
     data.title = TitleOf(natal);
-    data.dateOrder = options.dateOrder;
+    data.dateOrder = DateOrderOf(options);
     WriteGraph(PrevisionsGraph(natal, std::move(data), options), options, request.output);
 }
 

@@ -11,7 +11,7 @@ namespace velmora {
 std::vector<std::string> ChartWindowLines(ReportKind kind, ChartRecord record,
                                           const Options& options) {
     // A chart window names an unnamed chart after its birth date and time before it builds.
-    NameUnnamedChart(record, options.dateOrder == kDayFirst ? kDayFirst : kMonthFirst);
+    NameUnnamedChart(record, DateOrderOf(options));
     ReportSections sections;
     TextWindowModel window;
     sections.Header(record, options, window);

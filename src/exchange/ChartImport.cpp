@@ -99,7 +99,7 @@ std::optional<bool> ComputeImported(ImportedChart& chart, const Options& options
     model.ComputeChart(record);
     // An unnamed chart is saved under its birth date and time, and compared under them.
     if (record.name[0] == '\0') {
-        SetFieldText(record.name, DateToText(record.birthTime, options.dateOrder) + " " +
+        SetFieldText(record.name, DateToText(record.birthTime, DateOrderOf(options)) + " " +
                                       TimeToText(record.birthTime));
     }
     return certain;

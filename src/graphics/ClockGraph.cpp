@@ -61,7 +61,7 @@ void ClockGraph::Build(const Options& options) {
     DisplayListWriter& w = Writer();
     w.AddPenColor(GraphColor(1));
     const std::string caption =
-        DateToText(record_.birthTime, options.dateOrder) + " " + TimeToText(record_.birthTime);
+        DateToText(record_.birthTime, DateOrderOf(options)) + " " + TimeToText(record_.birthTime);
     w.AddFont("Courier New", 0, 0, static_cast<uint16_t>(4 * glyphUnit_));
     w.AddTextAlign(kAlignLeft | kAlignTop);
     w.AddText(0, ToGraphUnits(centerY_ - TruncToInt(innerRadius_ * 1.7)), caption);

@@ -49,8 +49,9 @@ void SideBySideGraph::DrawWheel(const ChartRecord& record, float centreFraction)
     w.AddFont("Courier New", 0, 0, static_cast<uint16_t>(3 * ChartGraph::kGlyphUnit));
     w.AddTextAlign(kAlignCenter | kAlignBaseline);
     w.AddText(centerX_, kTitleY, title);
-    w.AddText(centerX_, kTitleY + 3 * ChartGraph::kGlyphUnit,
-              DateToText(record.birthTime, options.dateOrder) + " " + TimeToText(record.birthTime));
+    w.AddText(
+        centerX_, kTitleY + 3 * ChartGraph::kGlyphUnit,
+        DateToText(record.birthTime, DateOrderOf(options)) + " " + TimeToText(record.birthTime));
     DrawZodiacRing();
     DrawCusps(record);
     DrawPoints(record);

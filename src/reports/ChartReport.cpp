@@ -35,7 +35,7 @@ void ChartReport::Header() {
     if (weekday < 1 || weekday > 7) weekday = 0;
     const std::string country = countryName_ ? countryName_(record_.countryCode) : std::string();
     AppendText(HeaderPersonLine(record_));
-    AppendText(HeaderPlaceLine(record_, country, options_.dateOrder));
+    AppendText(HeaderPlaceLine(record_, country, DateOrderOf(options_)));
     AppendText(HeaderTimeLine(record_));
     // A chart of the precise ephemeris says so; the classic header is as it always was.
     const std::string ephemeris = MakeEphemeris(options_.side.ephemeris)->HeaderLine(record_);

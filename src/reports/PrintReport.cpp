@@ -44,7 +44,7 @@ void PrintReport::AddEmptyLine() { lines_.push_back(PrintLine{}); }
 void PrintReport::Header() {
     const std::string country = countryName_ ? countryName_(record_.countryCode) : std::string();
     if (options_.printHeader == 0) AddTextLine(HeaderPersonLine(record_), 0, kNoStops);
-    AddTextLine(HeaderPlaceLine(record_, country, options_.dateOrder), 0, kNoStops);
+    AddTextLine(HeaderPlaceLine(record_, country, DateOrderOf(options_)), 0, kNoStops);
     AddTextLine(HeaderTimeLine(record_), 0, kNoStops);
     // A printout of a precise chart says how it was made.
     const std::string ephemeris = MakeEphemeris(options_.side.ephemeris)->HeaderLine(record_);

@@ -33,7 +33,7 @@ void Header(LineSink& out, const ChartRecord& record, const Options& options,
             const CountryNameLookup& countryName) {
     out.AppendLine(HeaderPersonLine(record));
     out.AppendLine(HeaderPlaceLine(record, countryName ? countryName(record.countryCode) : "",
-                                   options.dateOrder));
+                                   DateOrderOf(options)));
     out.AppendLine(HeaderTimeLine(record));
     out.AppendLine("");
 }
@@ -47,7 +47,7 @@ std::string TwoDigits(int value) {
 std::string DateText(const DateTimeBlock& time, int dateOrder) {
     const std::string day = TwoDigits(time.day);
     const std::string month = TwoDigits(time.month);
-    return (dateOrder == 1 ? day + "/" + month : month + "/" + day) + "/" +
+    return (dateOrder == kDayFirst ? day + "/" + month : month + "/" + day) + "/" +
            std::to_string(time.year);
 }
 
@@ -171,7 +171,7 @@ void TransitsReport(LineSink& out, const TransitsReportInput& input, const Optio
     DateTimeBlock start = input.place.birthTime;
     start.hour = 0;
     start.minute = 0;
-    out.AppendLine("Transits from " + DateText(start, options.dateOrder) + " for " +
+    out.AppendLine("Transits from " + DateText(start, DateOrderOf(options)) + " for " +
                    std::to_string(input.months) + (input.months == 1 ? " month" : " months") +
                    " at " + FieldText(input.place.locality) + ", " + input.ephemeris +
                    " ephemeris");
@@ -180,7 +180,7 @@ void TransitsReport(LineSink& out, const TransitsReportInput& input, const Optio
     if (!texts.available()) out.AppendLine(texts.MissingLine());
     if (input.events.empty()) out.AppendLine("No transit in this period.");
     for (const TransitEvent& event : input.events) {
-        out.AppendLine(TransitEventLine(event, input.place.timeShift, options.dateOrder));
+        out.AppendLine(TransitEventLine(event, input.place.timeShift, DateOrderOf(options)));
         if (event.moment != TransitMoment::Exact) continue;
         for (const std::string& line :
              texts.Lines(TransitKey(event.transiting, event.natal, event.kind)))
@@ -192,8 +192,9 @@ void ComparisonReport(LineSink& out, const ChartRecord& natal, const ChartRecord
                       const char* label, int textsIndex, const Options& options,
                       const CountryNameLookup& countryName) {
     Header(out, natal, options, countryName);
-    out.AppendLine(std::string(label) + ": " + DateTimeText(moving.birthTime, options.dateOrder) +
-                   " " + FieldText(moving.locality));
+    out.AppendLine(std::string(label) + ": " +
+                   DateTimeText(moving.birthTime, DateOrderOf(options)) + " " +
+                   FieldText(moving.locality));
     out.AppendLine("");
     SideBySide(out, natal, moving, label);
     const CrossAspectList aspects = FindCrossAspects(moving, natal, AspectSettingsOf(options));
@@ -207,7 +208,7 @@ void SolarRevolutionReport(LineSink& out, const ChartRecord& natal, const ChartR
                            int age, const Options& options, const CountryNameLookup& countryName) {
     Header(out, natal, options, countryName);
     out.AppendLine("Solar revolution at age " + std::to_string(age) + ": " +
-                   DateTimeText(solar.birthTime, options.dateOrder) + " " +
+                   DateTimeText(solar.birthTime, DateOrderOf(options)) + " " +
                    FieldText(solar.locality));
     out.AppendLine("");
     ChartReport report(out, solar, options, countryName);
@@ -278,7 +279,7 @@ void PrevisionsReport(LineSink& out, const ChartRecord& natal,
                       const CountryNameLookup& countryName) {
     Header(out, natal, options, countryName);
     for (const PrevisionStep& step : steps) {
-        out.AppendLine(DateTimeText(step.time, options.dateOrder) + TotalsRow(step.totals));
+        out.AppendLine(DateTimeText(step.time, DateOrderOf(options)) + TotalsRow(step.totals));
         for (const CrossAspect& a : step.aspects) out.AppendLine(kTab + CrossAspectRow(a));
         out.AppendLine("");
     }
@@ -295,7 +296,7 @@ void CompareFileReport(LineSink& out, const std::vector<CompareMatch>& matches,
     out.AppendLine(std::string("Name") + kTab + "First name" + kTab + "Birth" + kTab + "Age" +
                    kTab + "Positive" + kTab + "Negative" + kTab + "Difference");
     for (const CompareMatch& match : matches)
-        out.AppendLine(CompareMatchLine(match, options.dateOrder));
+        out.AppendLine(CompareMatchLine(match, DateOrderOf(options)));
     if (matches.empty()) out.AppendLine("No chart of the file passes the filters.");
 }
 

@@ -5,6 +5,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/text/TextUtil.h"
+
 namespace velmora {
 
 int Options::AspectKindsInUse() const {
@@ -18,6 +20,10 @@ uint8_t Options::MarginUnitInUse() const {
 
 double Options::GraphZoomInUse() const {
     return std::isfinite(graphZoom) && graphZoom > 0.0 ? graphZoom : 1.0;
+}
+
+int16_t DateOrderOf(const Options& options) {
+    return options.dateOrder == kDayFirst ? kDayFirst : kMonthFirst;
 }
 
 AspectSettings AspectSettingsOf(const Options& options) {

@@ -120,6 +120,10 @@ inline constexpr const char* kFooterContact = "The Velmora developers";
 // The aspect settings of the options, with aspectKinds limited to the kinds that exist.
 AspectSettings AspectSettingsOf(const Options& options);
 
+// The date order the options ask for: kDayFirst when set to day first, otherwise kMonthFirst
+// (a damaged record's unknown value reads month first).
+int16_t DateOrderOf(const Options& options);
+
 // Fills the whole record with the defaults. dataDir is currentDir with a trailing "/" (or
 // "./" when that does not fit its field).
 void SetDefaults(Options& options, std::string_view currentDir);

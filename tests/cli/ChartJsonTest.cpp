@@ -90,8 +90,11 @@ TEST(ChartJsonTest, BirthDataInUtf8AndItsOwnForms) {
     EXPECT_EQ(json["time"], "05:06");
     EXPECT_EQ(json["timeShift"].get<double>(), -1.30);
     EXPECT_EQ(json["houseSystem"], "placidus");
-    // A damaged longitude gives a document that still parses.
-    EXPECT_NO_THROW(Json::parse(json.dump()));
+    // A damaged longitude is written as null, so the document still parses and says plainly
+    // that the value is missing.
+    const Json written = Json::parse(json.dump());
+    EXPECT_TRUE(written["points"][0]["longitude"].is_null());
+    EXPECT_EQ(written["points"][0]["id"], 1);
 }
 
 TEST(ChartJsonTest, SinglesAreWrittenAsTheirShortestDecimal) {

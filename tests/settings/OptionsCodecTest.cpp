@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/text/LittleEndian.h"
+#include "engine/text/TextUtil.h"
 #include "settings/OptionsCodec.h"
 
 namespace velmora {
@@ -206,6 +207,23 @@ TEST(OptionsCodecTest, AspectSettingsComeFromTheOptions) {
     EXPECT_EQ(s.pointAspected[22], 1);
     o.aspectKinds = 300;  // a damaged file
     EXPECT_EQ(AspectSettingsOf(o).aspectKinds, 10);
+}
+
+TEST(OptionsCodecTest, DateOrderReadsUnknownValuesAsMonthFirst) {
+    struct Case {
+        const char* name;
+        uint8_t stored;
+        int16_t expected;
+    };
+    const Case cases[] = {{"month first", 0, kMonthFirst},
+                          {"day first", 1, kDayFirst},
+                          {"damaged", 7, kMonthFirst},
+                          {"damaged high", 255, kMonthFirst}};
+    for (const Case& c : cases) {
+        Options o;
+        o.dateOrder = c.stored;
+        EXPECT_EQ(DateOrderOf(o), c.expected) << c.name;
+    }
 }
 
 }  // namespace

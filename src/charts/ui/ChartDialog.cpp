@@ -320,7 +320,7 @@ bool ChartDialog::NewChart(ChartRecord& record, const Options& options,
     record.areaCode = options.defaultAreaCode;
     record.longitude = options.defaultLongitude;
     record.latitude = options.defaultLatitude;
-    return EditChart(record, options.dateOrder == 1 ? kDayFirst : kMonthFirst, services, parent);
+    return EditChart(record, DateOrderOf(options), services, parent);
 }
 
 }  // namespace velmora

@@ -16,9 +16,7 @@ namespace {
 constexpr double kClockStepDefault = 1.0;      // hours.minutes
 constexpr double kLineGraphStepDefault = 7.0;  // days
 
-int DialogDateOrder(GraphicWindowHost& host) {
-    return host.options().dateOrder == 1 ? kDayFirst : kMonthFirst;
-}
+int DialogDateOrder(GraphicWindowHost& host) { return DateOrderOf(host.options()); }
 
 }  // namespace
 
