@@ -2,9 +2,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 
 #include "engine/ChartEngine.h"
@@ -12,6 +10,7 @@
 #include "engine/text/ui/DateField.h"
 #include "engine/text/ui/RealField.h"
 #include "engine/text/ui/TimeField.h"
+#include "settings/ui/DialogControls.h"
 
 namespace velmora {
 
@@ -48,22 +47,11 @@ TransitsLineDialog::TransitsLineDialog(ChartRecord& start, int& choice, double& 
     grid->addWidget(time_, 2, 1);
     grid->addWidget(new QLabel(QStringLiteral("Step in days"), this), 3, 0);
     grid->addWidget(stepField_, 3, 1);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("1"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("2"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    grid->addLayout(buttons, 4, 0, 1, 2);
+    grid->addLayout(MakeOkCancel(this), 4, 0, 1, 2);
 
     date_->Show(start_.birthTime);
     time_->Show(start_.birthTime);
     stepField_->Show(step_);
-    connect(ok, &QPushButton::clicked, this, &TransitsLineDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &TransitsLineDialog::reject);
 }
 
 void TransitsLineDialog::accept() {
