@@ -16,17 +16,23 @@ function(velmora_add_test)
 endfunction()
 
 # velmora_add_library(NAME name DIR folder [DEPS targets...] [QT])
-# One static library from every .cpp directly inside a source folder.
+# One static library from every .cpp directly inside a source folder, seeing the headers of
+# the layers root only (the core, the platform, the ui foundation and the subsystems' ui/
+# folders; never the program's app/). QT turns on Qt's meta-object compiler for the folder's
+# windows and dialogs.
 function(velmora_add_library)
-    cmake_parse_arguments(ARG "" "NAME;DIR" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "QT" "NAME;DIR" "DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
     if(sources)
         add_library(${ARG_NAME} STATIC ${sources})
-        target_include_directories(${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+        target_include_directories(${ARG_NAME} PUBLIC ${VELMORA_LAYERS_ROOT})
         target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPS})
+        if(ARG_QT)
+            set_target_properties(${ARG_NAME} PROPERTIES AUTOMOC ON)
+        endif()
     else()
         add_library(${ARG_NAME} INTERFACE)
-        target_include_directories(${ARG_NAME} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+        target_include_directories(${ARG_NAME} INTERFACE ${VELMORA_LAYERS_ROOT})
         target_link_libraries(${ARG_NAME} INTERFACE ${ARG_DEPS})
     endif()
 endfunction()

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "engine/text/Cp1252.h"
-#include "settings/ui/DialogControls.h"
+#include "ui/DialogControls.h"
 
 namespace velmora {
 

@@ -6,10 +6,8 @@
 #include <QPushButton>
 
 #include "app/ChartWindowHost.h"
-#include "app/CommandIds.h"
 #include "app/SecondChartCommands.h"
 #include "app/SecondChartWindows.h"
-#include "app/TextFont.h"
 #include "charts/ChartFile.h"
 #include "charts/ChartNaming.h"
 #include "charts/ChartRecordCodec.h"
@@ -31,6 +29,9 @@
 #include "textwin/ChartSections.h"
 #include "textwin/ExportName.h"
 #include "textwin/PrintoutSequence.h"
+#include "ui/CommandIds.h"
+#include "ui/CommandTable.h"
+#include "ui/TextFont.h"
 
 namespace velmora {
 
@@ -40,36 +41,6 @@ constexpr int kExportWritePlace = 721;  // place number of a failed text export
 
 // The user cancelled the replace-or-add question: nothing is saved, no message follows.
 struct SaveCancelled {};
-
-bool IsChartCommandOfChartKindOnly(int id) {
-    switch (id) {
-        case cmd::kSave:
-        case cmd::kModify:
-        case cmd::kPrintChartAndAspects:
-        case cmd::kPrintAnalysis:
-        case cmd::kPrintGraphic:
-        case cmd::kPrintAll:
-        case cmd::kShowChart:
-        case cmd::kShowAspects:
-        case cmd::kShowAnalysis:
-        case cmd::kShowFictive:
-        case cmd::kNewChartWindow:
-        case cmd::kNewAspectsWindow:
-        case cmd::kNewAnalysisWindow:
-        case cmd::kNewFictiveWindow:
-        case cmd::kTransits:
-        case cmd::kCompareToDay:
-        case cmd::kPrevisions2:
-        case cmd::kCompareTwoCharts:
-        case cmd::kCompareToFile:
-        case cmd::kSolarRevolution:
-        case cmd::kProgression:
-        case cmd::kDaisyWheel:
-            return true;
-        default:
-            return false;
-    }
-}
 
 // The frame that shows the graphic windows; the program's host is one.
 GraphicWindowHost* GraphicsOf(ChartWindowHost& host) {
@@ -266,26 +237,30 @@ void ChartTextWindow::ExportText() {
 }
 
 CommandState ChartTextWindow::StateOf(int id) const {
-    if (IsChartCommandOfChartKindOnly(id)) {
-        return kind_ == ChartWindowKind::Chart ? CommandState::Enabled : CommandState::Grayed;
+    switch (GroupOf(id)) {
+        case CommandGroup::Chart:
+            return ChartCommandState(id);
+        case CommandGroup::Graph:
+            return CommandState::Enabled;
+        case CommandGroup::Window:
+            // Exporting and printing the text are the chart window's own.
+            if (id == cmd::kExportFile || id == cmd::kPrintWindow) return CommandState::Enabled;
+            return TextWindow::StateOf(id);
+        default:
+            return TextWindow::StateOf(id);
     }
-    if (id == cmd::kExportFile || id == cmd::kPrintWindow) return CommandState::Enabled;
-    if (id == cmd::kClock || id == cmd::kLineGraph) return CommandState::Enabled;
-    // The graphs of two charts follow what the window can feed them: a chart window feeds the
-    // transits and previsions graphs from its chart, a window on a second chart also the two
-    // wheels side by side.
-    if (id == cmd::kPrevisions || id == cmd::kTransitsLineGraph) {
-        return kind_ == ChartWindowKind::Chart ? CommandState::Enabled : CommandState::Grayed;
-    }
-    if (id == cmd::kSideBySide) {
-        return kind_ == ChartWindowKind::Chart && firstChart_ ? CommandState::Enabled
-                                                              : CommandState::Grayed;
-    }
-    if (id == cmd::kMidPoints) {
-        return kind_ == ChartWindowKind::Chart ? CommandState::Enabled : CommandState::Grayed;
-    }
-    if (id == cmd::kSecondChart) return CommandState::Grayed;
-    return TextWindow::StateOf(id);
+}
+
+CommandState ChartTextWindow::ChartCommandState(int id) const {
+    const CommandEntry* entry = FindCommand(id);
+    if (entry == nullptr || !entry->available) return CommandState::Grayed;
+    // Only a window of the chart kind works on its chart; the analysis, aspects and fictive
+    // points windows leave it to theirs.
+    if (kind_ != ChartWindowKind::Chart) return CommandState::Grayed;
+    // The two wheels side by side need the first chart, which only a window on a second chart
+    // has.
+    if (id == cmd::kSideBySide && !firstChart_) return CommandState::Grayed;
+    return CommandState::Enabled;
 }
 
 void ChartTextWindow::Command(int id) {

@@ -70,6 +70,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The state of a command of the chart group (its commands work on the window's chart).
+    CommandState ChartCommandState(int id) const;
     void BuildView();
     void Rebuild();
     void Repaint();

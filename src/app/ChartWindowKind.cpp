@@ -1,8 +1,8 @@
 #include "app/ChartWindowKind.h"
 
-#include "app/CommandIds.h"
 #include "engine/ChartRecord.h"
 #include "settings/Options.h"
+#include "ui/CommandIds.h"
 
 namespace velmora {
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/CommandTarget.h"
 #include "secondchart/CompareFile.h"
+#include "ui/CommandTarget.h"
 
 namespace velmora {
 

@@ -6,7 +6,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 
-#include "app/CommandIds.h"
+#include "ui/CommandIds.h"
 
 namespace velmora {
 

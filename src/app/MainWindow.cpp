@@ -20,13 +20,10 @@
 #include "app/ChartExchangeCommands.h"
 #include "app/ChartTextWindow.h"
 #include "app/ChildWindowSizes.h"
-#include "app/CommandIds.h"
-#include "app/CommandTable.h"
 #include "app/FrameKeys.h"
 #include "app/HelpMenuKeeper.h"
 #include "app/HelpViewer.h"
 #include "app/StartHint.h"
-#include "app/TextFont.h"
 #include "app/WindowPlacement.h"
 #include "charts/ChartFile.h"
 #include "charts/ChartListEntry.h"
@@ -49,6 +46,10 @@
 #include "settings/OptionsFile.h"
 #include "settings/SideSettings.h"
 #include "settings/ui/OptionsDialogs.h"
+#include "ui/CommandIds.h"
+#include "ui/CommandTable.h"
+#include "ui/HelpRequest.h"
+#include "ui/TextFont.h"
 
 namespace velmora {
 
@@ -82,6 +83,7 @@ MainWindow::MainWindow(AppServices services, QWidget* parent)
     chartFileLabel_->setObjectName(QStringLiteral("ChartFileInUse"));
     statusBar()->addPermanentWidget(chartFileLabel_);
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainWindow::UpdateMenus);
+    SetHelpHandler(&ShowHelp);
     UpdateMenus();
 }
 
@@ -92,6 +94,7 @@ MainWindow::~MainWindow() {
     closing_ = true;
     delete mdiArea_;
     mdiArea_ = nullptr;
+    SetHelpHandler({});
     HelpViewer::Quit();
 }
 

@@ -1,13 +1,13 @@
 #include "app/SecondChartCommands.h"
 
-#include "app/CommandIds.h"
-#include "app/CompareFileDialog.h"
-#include "app/DateTimeDialog.h"
-#include "app/PrevisionsDialog.h"
-#include "app/SolarRevolutionDialog.h"
-#include "app/TransitsDialog.h"
 #include "charts/ChartFile.h"
 #include "charts/ui/ChartChooser.h"
+#include "charts/ui/CompareFileDialog.h"
+#include "charts/ui/DateTimeDialog.h"
+#include "charts/ui/PrevisionsDialog.h"
+#include "charts/ui/SolarRevolutionDialog.h"
+#include "charts/ui/TransitsDialog.h"
+#include "ui/CommandIds.h"
 
 namespace velmora {
 

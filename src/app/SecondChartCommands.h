@@ -4,8 +4,8 @@
 #include <optional>
 #include <variant>
 
-#include "app/SecondChartFields.h"
 #include "charts/SecondChart.h"
+#include "charts/ui/SecondChartFields.h"
 #include "engine/ChartRecord.h"
 #include "engine/text/TextUtil.h"
 #include "places/LocalTimeAtPlace.h"

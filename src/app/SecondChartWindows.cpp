@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "app/ChartWindowHost.h"
-#include "app/CommandIds.h"
 #include "app/CompareFileWindow.h"
 #include "charts/ChartFile.h"
 #include "charts/Progression.h"
@@ -24,6 +23,7 @@
 #include "secondchart/SecondChartReports.h"
 #include "secondchart/TransitSearch.h"
 #include "settings/Options.h"
+#include "ui/CommandIds.h"
 
 namespace velmora {
 

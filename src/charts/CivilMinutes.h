@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/DateTimeBlock.h"
+#include "engine/text/DateTimeBlock.h"
 
 // Local civil date and time as one count of minutes, so that moments can be compared,
 // subtracted and stepped across month and year ends (proleptic Gregorian calendar).

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/ChartRecord.h"
-#include "engine/DateTimeBlock.h"
+#include "engine/text/DateTimeBlock.h"
 
 namespace velmora {
 

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/ChartRecord.h"
-#include "engine/DateTimeBlock.h"
 #include "engine/Ephemeris.h"
+#include "engine/text/DateTimeBlock.h"
 
 namespace velmora {
 

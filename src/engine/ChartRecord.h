@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/DateTimeBlock.h"
+#include "engine/text/DateTimeBlock.h"
 
 namespace velmora {
 

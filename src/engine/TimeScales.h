@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/DateTimeBlock.h"
+#include "engine/text/DateTimeBlock.h"
 
 // Calendar, time scales and the small angle helpers used to reduce, split and print
 // longitudes. Everything here is a pure function. Times and coordinates typed by the user are

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/DateTimeBlock.h"
+#include "engine/text/DateTimeBlock.h"
 #include "engine/text/FixedText.h"
 #include "engine/text/ValueChecks.h"  // HasControlCharacter, for the readers
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/DateTimeBlock.h"
+#include "engine/text/DateTimeBlock.h"
 
 // The plain data the time graphs of a second chart are drawn from. The computations of the
 // transits and the previsions fill them; the graphs know nothing of astronomy.

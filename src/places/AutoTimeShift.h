@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ChartRecord.h"
-#include "engine/DateTimeBlock.h"
+#include "engine/text/DateTimeBlock.h"
 #include "places/TimeShiftFinding.h"
 
 namespace velmora {

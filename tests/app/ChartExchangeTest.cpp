@@ -8,11 +8,11 @@
 
 #include "AppFixture.h"
 #include "QtTestEnvironment.h"
-#include "app/CommandIds.h"
 #include "charts/ChartFile.h"
 #include "engine/text/FixedText.h"
 #include "engine/text/SafeFile.h"
 #include "exchange/JsonChartCodec.h"
+#include "ui/CommandIds.h"
 
 namespace velmora::testing {
 namespace {

@@ -9,9 +9,9 @@
 #include "AppFixture.h"
 #include "QtTestEnvironment.h"
 #include "app/ChartTextWindow.h"
-#include "app/CommandIds.h"
 #include "charts/ChartFile.h"
 #include "engine/text/FixedText.h"
+#include "ui/CommandIds.h"
 
 namespace velmora::testing {
 namespace {

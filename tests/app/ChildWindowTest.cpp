@@ -19,12 +19,12 @@
 #include "QtTestEnvironment.h"
 #include "app/ChartTextWindow.h"
 #include "app/ChildWindowSizes.h"
-#include "app/CommandIds.h"
 #include "app/HelpViewer.h"
 #include "engine/text/ui/ScreenFit.h"
 #include "graphics/ui/GraphicWindow.h"
 #include "places/CityTable.h"
 #include "places/ui/LocalitiesBrowser.h"
+#include "ui/CommandIds.h"
 
 namespace velmora::testing {
 namespace {

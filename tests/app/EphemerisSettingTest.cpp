@@ -8,10 +8,10 @@
 #include "AppFixture.h"
 #include "QtTestEnvironment.h"
 #include "app/ChartTextWindow.h"
-#include "app/CommandIds.h"
 #include "engine/ChartEngine.h"
 #include "graphics/ui/WheelWindow.h"
 #include "settings/SideSettings.h"
+#include "ui/CommandIds.h"
 
 namespace velmora::testing {
 namespace {

@@ -20,12 +20,12 @@
 #include "AppFixture.h"
 #include "QtTestEnvironment.h"
 #include "app/ChartTextWindow.h"
-#include "app/CommandIds.h"
 #include "app/HelpViewer.h"
 #include "engine/ChartEngine.h"
 #include "graphics/ui/ClockWindow.h"
 #include "graphics/ui/LineGraphWindow.h"
 #include "graphics/ui/WheelWindow.h"
+#include "ui/CommandIds.h"
 
 namespace velmora::testing {
 namespace {

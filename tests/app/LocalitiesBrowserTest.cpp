@@ -22,11 +22,11 @@
 #include "AppFixture.h"
 #include "QtTestEnvironment.h"
 #include "app/ChartTextWindow.h"
-#include "app/CommandIds.h"
 #include "engine/text/Cp1252.h"
 #include "places/CityTable.h"
 #include "places/CountryTable.h"
 #include "places/ui/LocalitiesBrowser.h"
+#include "ui/CommandIds.h"
 
 namespace velmora::testing {
 namespace {

@@ -19,10 +19,10 @@
 #include "AppFixture.h"
 #include "QtTestEnvironment.h"
 #include "app/ChartTextWindow.h"
-#include "app/CommandIds.h"
 #include "charts/ChartFile.h"
 #include "engine/ChartEngine.h"
 #include "settings/OptionsFile.h"
+#include "ui/CommandIds.h"
 
 namespace velmora::testing {
 namespace {

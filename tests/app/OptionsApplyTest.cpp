@@ -13,8 +13,8 @@
 #include "AppFixture.h"
 #include "QtTestEnvironment.h"
 #include "app/ChartTextWindow.h"
-#include "app/CommandIds.h"
 #include "graphics/ui/GraphicWindow.h"
+#include "ui/CommandIds.h"
 
 namespace velmora::testing {
 namespace {

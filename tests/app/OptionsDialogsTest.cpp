@@ -14,12 +14,12 @@
 
 #include "AppFixture.h"
 #include "QtTestEnvironment.h"
-#include "app/CommandIds.h"
 #include "app/HelpViewer.h"
 #include "engine/text/FixedText.h"
 #include "settings/OptionsFile.h"
 #include "settings/ui/LocalityDialog.h"
 #include "settings/ui/OptionsDialogs.h"
+#include "ui/CommandIds.h"
 
 namespace velmora::testing {
 namespace {

@@ -14,9 +14,9 @@
 #include "AppFixture.h"
 #include "QtTestEnvironment.h"
 #include "app/ChartTextWindow.h"
-#include "app/CommandIds.h"
 #include "platform/Printer.h"
 #include "reports/PrintReport.h"
+#include "ui/CommandIds.h"
 
 namespace velmora::testing {
 namespace {

@@ -12,10 +12,10 @@
 #include "AppFixture.h"
 #include "QtTestEnvironment.h"
 #include "app/ChartTextWindow.h"
-#include "app/CommandIds.h"
 #include "charts/ui/ChartDialog.h"
 #include "settings/OptionsFile.h"
 #include "settings/ui/OrbsDialog.h"
+#include "ui/CommandIds.h"
 
 namespace velmora::testing {
 namespace {

@@ -10,7 +10,6 @@
 #include "AppFixture.h"
 #include "QtTestEnvironment.h"
 #include "app/ChartTextWindow.h"
-#include "app/CommandIds.h"
 #include "engine/ChartEngine.h"
 #include "engine/text/FixedText.h"
 #include "graphics/BiWheelGraph.h"
@@ -18,6 +17,7 @@
 #include "graphics/SideBySideGraph.h"
 #include "graphics/TransitGraph.h"
 #include "graphics/ui/SecondGraphWindow.h"
+#include "ui/CommandIds.h"
 
 namespace velmora::testing {
 namespace {

@@ -18,12 +18,12 @@
 #include "AppFixture.h"
 #include "QtTestEnvironment.h"
 #include "app/ChartTextWindow.h"
-#include "app/CommandIds.h"
 #include "charts/ChartFile.h"
 #include "engine/ChartEngine.h"
 #include "engine/text/FileError.h"
 #include "engine/text/FixedText.h"
 #include "reports/ReportLines.h"
+#include "ui/CommandIds.h"
 
 namespace velmora::testing {
 namespace {

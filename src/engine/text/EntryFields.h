@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/DateTimeBlock.h"
+#include "engine/text/DateTimeBlock.h"
 
 // The rules of the date, time and number entry fields: how a value is shown in an edit
 // field, how typed text is read back, and which values the fields accept. The widgets of the

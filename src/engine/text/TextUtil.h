@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/DateTimeBlock.h"
+#include "engine/text/DateTimeBlock.h"
 
 // Date and time text, short string operations, the date-time carry and the file check that
 // the other subsystems share. Nothing here keeps state: the date order is passed in by the

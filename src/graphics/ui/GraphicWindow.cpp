@@ -6,14 +6,15 @@
 #include <QMessageBox>
 #include <QPainter>
 
-#include "app/CommandIds.h"
-#include "app/HelpViewer.h"
 #include "engine/text/Cp1252.h"
 #include "engine/text/FixedText.h"
 #include "graphics/ui/GraphicWindowHost.h"
 #include "platform/PrintGraph.h"
 #include "settings/Options.h"
 #include "textwin/ExportName.h"
+#include "ui/CommandIds.h"
+#include "ui/CommandTable.h"
+#include "ui/HelpRequest.h"
 
 namespace velmora {
 
@@ -24,41 +25,6 @@ namespace {
 // files get a square of 500 points.
 constexpr int kPictureSide = 1000;
 constexpr int kPdfSide = 500;
-
-// The chart commands that a graphic window grays while it is active.
-bool IsGrayedWhileActive(int id) {
-    switch (id) {
-        case cmd::kSave:
-        case cmd::kModify:
-        case cmd::kPrintChartAndAspects:
-        case cmd::kPrintAnalysis:
-        case cmd::kPrintGraphic:
-        case cmd::kPrintAll:
-        case cmd::kShowChart:
-        case cmd::kShowAspects:
-        case cmd::kShowAnalysis:
-        case cmd::kShowFictive:
-        case cmd::kNewChartWindow:
-        case cmd::kNewAspectsWindow:
-        case cmd::kNewAnalysisWindow:
-        case cmd::kNewFictiveWindow:
-        case cmd::kTransits:
-        case cmd::kCompareToDay:
-        case cmd::kCompareTwoCharts:
-        case cmd::kCompareToFile:
-        case cmd::kSolarRevolution:
-        case cmd::kProgression:
-        case cmd::kMidPoints:
-        case cmd::kSecondChart:
-        case cmd::kDaisyWheel:
-        case cmd::kPrevisions:
-        case cmd::kSideBySide:
-        case cmd::kTransitsLineGraph:
-            return true;
-        default:
-            return false;
-    }
-}
 
 }  // namespace
 
@@ -145,17 +111,19 @@ void GraphicWindow::Print() {
 }
 
 CommandState GraphicWindow::StateOf(int id) const {
-    switch (id) {
-        case cmd::kCopy:
-        case cmd::kExportClipboard:
-        case cmd::kHelp:
-            return CommandState::Enabled;
-        case cmd::kExportFile:
-            return CanExportToFile() ? CommandState::Enabled : CommandState::Grayed;
-        case cmd::kPrintWindow:
+    switch (GroupOf(id)) {
+        case CommandGroup::Chart:
+            // A graph is no chart window: its chart's commands are grayed while it is active.
+            return CommandState::Grayed;
+        case CommandGroup::Window:
+            if (id == cmd::kExportFile) {
+                return CanExportToFile() ? CommandState::Enabled : CommandState::Grayed;
+            }
+            // A picture has no text to search.
+            if (id == cmd::kSearch || id == cmd::kNext) return CommandState::NotHandled;
             return CommandState::Enabled;
         default:
-            return IsGrayedWhileActive(id) ? CommandState::Grayed : CommandState::NotHandled;
+            return CommandState::NotHandled;
     }
 }
 
@@ -170,7 +138,7 @@ void GraphicWindow::Command(int id) {
             ExportPicture();
             return;
         case cmd::kHelp:
-            ShowHelp(helpContext_);
+            RequestHelp(helpContext_);
             return;
         case cmd::kPrintWindow:
             Print();

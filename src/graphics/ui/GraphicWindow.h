@@ -4,10 +4,10 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/CommandTarget.h"
 #include "graphics/ChartGraph.h"
 #include "graphics/DeviceMapping.h"
 #include "platform/GraphRenderer.h"
+#include "ui/CommandTarget.h"
 
 namespace velmora {
 

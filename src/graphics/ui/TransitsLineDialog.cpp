@@ -10,7 +10,7 @@
 #include "engine/text/ui/DateField.h"
 #include "engine/text/ui/RealField.h"
 #include "engine/text/ui/TimeField.h"
-#include "settings/ui/DialogControls.h"
+#include "ui/DialogControls.h"
 
 namespace velmora {
 

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "engine/Ephemeris.h"
-#include "settings/ui/DialogControls.h"
+#include "ui/DialogControls.h"
 
 namespace velmora {
 

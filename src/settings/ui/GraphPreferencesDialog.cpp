@@ -10,7 +10,7 @@
 
 #include "engine/text/ui/RangeRefusal.h"
 #include "settings/OptionsDialogRules.h"
-#include "settings/ui/DialogControls.h"
+#include "ui/DialogControls.h"
 
 namespace velmora {
 

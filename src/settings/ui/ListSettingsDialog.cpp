@@ -6,11 +6,11 @@
 #include <QMessageBox>
 #include <QVBoxLayout>
 
-#include "app/TextFont.h"
 #include "engine/text/FixedText.h"
 #include "platform/ColorMapping.h"
 #include "settings/OptionsDialogRules.h"
-#include "settings/ui/DialogControls.h"
+#include "ui/DialogControls.h"
+#include "ui/TextFont.h"
 
 namespace velmora {
 

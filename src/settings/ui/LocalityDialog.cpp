@@ -13,7 +13,7 @@
 #include "engine/text/ui/FileErrorBox.h"
 #include "places/Locality.h"
 #include "settings/OptionsDialogRules.h"
-#include "settings/ui/DialogControls.h"
+#include "ui/DialogControls.h"
 
 namespace velmora {
 

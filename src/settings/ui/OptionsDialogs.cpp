@@ -1,11 +1,11 @@
 #include "settings/ui/OptionsDialogs.h"
 
-#include "app/CommandIds.h"
 #include "settings/ui/ChartPreferencesDialog.h"
 #include "settings/ui/GraphPreferencesDialog.h"
 #include "settings/ui/OrbsDialog.h"
 #include "settings/ui/PageSetupDialog.h"
 #include "settings/ui/PlanetsDialog.h"
+#include "ui/CommandIds.h"
 
 namespace velmora {
 

@@ -5,8 +5,8 @@
 
 #include "engine/ChartEngine.h"
 #include "settings/OptionsDialogRules.h"
-#include "settings/ui/DialogControls.h"
 #include "settings/ui/RangeField.h"
+#include "ui/DialogControls.h"
 
 namespace velmora {
 

@@ -11,7 +11,7 @@
 #include "engine/text/ui/RangeRefusal.h"
 #include "engine/text/ui/RealField.h"
 #include "settings/OptionsDialogRules.h"
-#include "settings/ui/DialogControls.h"
+#include "ui/DialogControls.h"
 
 namespace velmora {
 

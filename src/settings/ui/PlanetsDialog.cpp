@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "engine/ChartEngine.h"
-#include "settings/ui/DialogControls.h"
+#include "ui/DialogControls.h"
 
 namespace velmora {
 

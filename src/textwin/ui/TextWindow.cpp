@@ -6,13 +6,14 @@
 #include <QPainter>
 #include <QScrollBar>
 
-#include "app/CommandIds.h"
-#include "app/HelpViewer.h"
 #include "engine/text/Cp1252.h"
 #include "platform/Printer.h"
 #include "textwin/TextPrintout.h"
 #include "textwin/ui/QtTextMeasurer.h"
 #include "textwin/ui/SearchDialog.h"
+#include "ui/CommandIds.h"
+#include "ui/CommandTable.h"
+#include "ui/HelpRequest.h"
 
 namespace velmora {
 
@@ -126,28 +127,24 @@ void TextWindow::PrintText(const LogFont& font, const MarginRect& margins, Print
 }
 
 CommandState TextWindow::StateOf(int id) const {
-    switch (id) {
-        case cmd::kLineUp:
-        case cmd::kLineDown:
-        case cmd::kPageUp:
-        case cmd::kPageDown:
-        case cmd::kTop:
-        case cmd::kEnd:
-        case cmd::kCopy:
-        case cmd::kExportClipboard:
-        case cmd::kSearch:
-        case cmd::kNext:
+    switch (GroupOf(id)) {
+        case CommandGroup::Scroll:
             return CommandState::Enabled;
-        case cmd::kHelp:
+        case CommandGroup::Window:
             // A window without a help context leaves Help to the main window (the index).
-            return helpContext_ != 0 ? CommandState::Enabled : CommandState::NotHandled;
+            if (id == cmd::kHelp) {
+                return helpContext_ != 0 ? CommandState::Enabled : CommandState::NotHandled;
+            }
+            // Exporting the text to a file and printing it are the owning window's business.
+            if (id == cmd::kExportFile || id == cmd::kPrintWindow) return CommandState::NotHandled;
+            return CommandState::Enabled;
         default:
             return CommandState::NotHandled;
     }
 }
 
 void TextWindow::Command(int id) {
-    if (id >= cmd::kLineUp && id <= cmd::kEnd) UpdateLayout();
+    if (GroupOf(id) == CommandGroup::Scroll) UpdateLayout();
     const int page = LinesPerPage();
     switch (id) {
         case cmd::kLineUp:
@@ -179,7 +176,7 @@ void TextWindow::Command(int id) {
             FindNext();
             return;
         case cmd::kHelp:
-            ShowHelp(helpContext_);
+            RequestHelp(helpContext_);
             return;
         default:
             return;

@@ -5,10 +5,10 @@
 #include <QFont>
 #include <string_view>
 
-#include "app/CommandTarget.h"
 #include "settings/Options.h"
 #include "textwin/PageMargins.h"
 #include "textwin/TextWindowModel.h"
+#include "ui/CommandTarget.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "engine/DateTimeBlock.h"
+#include "engine/text/DateTimeBlock.h"
 
 namespace velmora {
 

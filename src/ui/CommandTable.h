@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -14,6 +15,17 @@ enum class CommandScope {
     None,           // nobody: the item is always grayed
 };
 
+// Which child windows answer for a command. The windows ask the table for a command's group
+// instead of keeping lists of ids.
+enum class CommandGroup : uint8_t {
+    Frame,   // the main window or the frame; no child window answers
+    Chart,   // works on the window's chart: a chart window of the chart kind carries it out,
+             // the other chart windows and the graphic windows gray it
+    Window,  // works on the window's own content: export, print the window, copy, search, help
+    Graph,   // opens a graph from the window's chart, or from the moment when no child answers
+    Scroll,  // moves a text window's view
+};
+
 // One item of the main menu, in menu order. `popup` is the top-level popup and `submenu` the
 // nested popup it sits in ("" when directly in the popup); for the Options › Chart items the
 // submenu path is "&Chart". Texts carry their "&" mnemonics and the "\t" key texts as shown.
@@ -24,6 +36,7 @@ struct CommandEntry {
     std::string_view text;
     std::string_view key;  // the accelerator in QKeySequence notation, "" for none
     CommandScope scope{CommandScope::None};
+    CommandGroup group{CommandGroup::Frame};
     bool available{false};  // false while the subsystem that does the work is missing
 };
 
@@ -37,9 +50,12 @@ std::span<const std::string_view> MainMenuPopups();
 struct Accelerator {
     int id{0};
     std::string_view key;
+    CommandGroup group{CommandGroup::Frame};
 };
 std::span<const Accelerator> ExtraAccelerators();
 
 const CommandEntry* FindCommand(int id);
+// The group of a menu command or an extra accelerator; Frame for any other id.
+CommandGroup GroupOf(int id);
 
 }  // namespace velmora

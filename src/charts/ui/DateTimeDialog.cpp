@@ -1,4 +1,4 @@
-#include "app/DateTimeDialog.h"
+#include "charts/ui/DateTimeDialog.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -6,7 +6,7 @@
 #include "engine/text/EntryFields.h"
 #include "engine/text/ui/DateField.h"
 #include "engine/text/ui/TimeField.h"
-#include "settings/ui/DialogControls.h"
+#include "ui/DialogControls.h"
 
 namespace velmora {
 

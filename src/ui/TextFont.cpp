@@ -1,4 +1,4 @@
-#include "app/TextFont.h"
+#include "ui/TextFont.h"
 
 #include <QApplication>
 #include <QFontInfo>

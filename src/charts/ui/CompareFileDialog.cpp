@@ -1,11 +1,11 @@
-#include "app/CompareFileDialog.h"
+#include "charts/ui/CompareFileDialog.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
 
-#include "settings/ui/DialogControls.h"
+#include "ui/DialogControls.h"
 
 namespace velmora {
 

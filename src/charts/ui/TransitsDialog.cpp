@@ -1,4 +1,4 @@
-#include "app/TransitsDialog.h"
+#include "charts/ui/TransitsDialog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -7,7 +7,7 @@
 #include "engine/ChartEngine.h"
 #include "engine/text/EntryFields.h"
 #include "engine/text/ui/DateField.h"
-#include "settings/ui/DialogControls.h"
+#include "ui/DialogControls.h"
 
 namespace velmora {
 

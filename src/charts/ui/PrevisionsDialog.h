@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-#include "app/SecondChartFields.h"
 #include "charts/SecondChart.h"
+#include "charts/ui/SecondChartFields.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "settings/ui/DialogControls.h"
+#include "ui/DialogControls.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -6,8 +6,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "engine/text/Cp1252.h"
 
 namespace velmora {
 
@@ -38,9 +36,5 @@ QHBoxLayout* MakeOkCancel(QDialog* dialog) {
     row->addWidget(cancel);
     return row;
 }
-
-QString FromAnsi(std::string_view text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
-
-std::string ToAnsi(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
 
 }  // namespace velmora

@@ -1,4 +1,4 @@
-#include "app/PrevisionsDialog.h"
+#include "charts/ui/PrevisionsDialog.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -7,7 +7,7 @@
 #include "engine/text/ui/DateField.h"
 #include "engine/text/ui/RealField.h"
 #include "engine/text/ui/TimeField.h"
-#include "settings/ui/DialogControls.h"
+#include "ui/DialogControls.h"
 
 namespace velmora {
 

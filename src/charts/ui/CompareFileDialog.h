@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <array>
 
-#include "app/SecondChartFields.h"
 #include "charts/SecondChart.h"
+#include "charts/ui/SecondChartFields.h"
 
 class QRadioButton;
 

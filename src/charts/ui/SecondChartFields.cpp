@@ -1,4 +1,4 @@
-#include "app/SecondChartFields.h"
+#include "charts/ui/SecondChartFields.h"
 
 #include <QDialog>
 #include <QMessageBox>

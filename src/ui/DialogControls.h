@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <string_view>
+
+#include "platform/AnsiText.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -11,8 +12,8 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
-// Small builders shared by the settings dialogs: controls named by their ids, the OK and Cancel
-// buttons, and text between the stored ANSI bytes and the screen.
+// Small builders shared by the dialogs: controls named by their ids and the OK and Cancel row.
+// (The dialogs' text conversion, FromAnsi and ToAnsi, comes with this header.)
 namespace velmora {
 
 QCheckBox* MakeCheck(QWidget* parent, int id, const QString& text);
@@ -20,8 +21,5 @@ QCheckBox* MakeCheck(QWidget* parent, int id, const QString& text);
 QRadioButton* MakeRadio(QWidget* parent, QButtonGroup* group, int id, const QString& text);
 // OK (1, the default button) and Cancel (2), wired to accept and reject, in a row.
 QHBoxLayout* MakeOkCancel(QDialog* dialog);
-
-QString FromAnsi(std::string_view text);
-std::string ToAnsi(const QString& text);
 
 }  // namespace velmora

@@ -1,9 +1,9 @@
-#include "app/SolarRevolutionDialog.h"
+#include "charts/ui/SolarRevolutionDialog.h"
 
 #include <QGridLayout>
 #include <QLabel>
 
-#include "settings/ui/DialogControls.h"
+#include "ui/DialogControls.h"
 
 namespace velmora {
 
