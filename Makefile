@@ -36,8 +36,9 @@ test-sanitize: deps
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DVELMORA_WERROR=$(WERROR)
-	cmake --build $(BENCH_DIR) -j $(JOBS) --target velmora-bench
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target velmora-bench velmora-bench-ui
 	$(BENCH_DIR)/bench/velmora-bench $(BENCH_ARGS)
+	$(BENCH_DIR)/bench/velmora-bench-ui $(BENCH_ARGS)
 
 # Pictures of the main windows, dialogs and graphs, drawn offscreen into SHOTS_DIR.
 SHOTS_DIR ?= $(BUILD_DIR)/screenshots
