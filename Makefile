@@ -10,7 +10,7 @@ WERROR ?= $(if $(CI),ON,OFF)
 
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR=$(WERROR)
 
-.PHONY: deps build run test test-sanitize bench fuzz install package clean
+.PHONY: deps build run test test-sanitize bench screenshots fuzz install package clean
 
 deps:
 	tools/install-deps
@@ -36,8 +36,15 @@ test-sanitize: deps
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DVELMORA_WERROR=$(WERROR)
-	cmake --build $(BENCH_DIR) -j $(JOBS) --target velmora-bench
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target velmora-bench velmora-bench-ui
 	$(BENCH_DIR)/bench/velmora-bench $(BENCH_ARGS)
+	$(BENCH_DIR)/bench/velmora-bench-ui $(BENCH_ARGS)
+
+# Pictures of the main windows, dialogs and graphs, drawn offscreen into SHOTS_DIR.
+SHOTS_DIR ?= $(BUILD_DIR)/screenshots
+screenshots: deps $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target velmora-screenshots
+	$(BUILD_DIR)/tools/screenshots/velmora-screenshots $(SHOTS_DIR)
 
 # Each libFuzzer target runs FUZZ_SECONDS seconds on its corpus in $(FUZZ_DIR)/corpus/, seeded
 # from the shipped files; a crash stops with the reproducing input saved there.

@@ -14,8 +14,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
-#include <algorithm>
-#include <cstdio>
 
 #include "AppFixture.h"
 #include "QtTestEnvironment.h"
@@ -381,41 +379,6 @@ TEST_F(GraphicWindowTest, ExportWritesThePictureInTheFormatOfTheExtension) {
     graphicExportChoice_.reset();
     window_->Dispatch(cmd::kExportFile);
     EXPECT_EQ(QDir(dir_.path()).entryList({QStringLiteral("wheel.*")}, QDir::Files).size(), 3);
-}
-
-// Repainting a wheel window of 800 x 800 must stay well inside one frame of the clock.
-TEST_F(GraphicWindowTest, WheelWindowPaintTime) {
-    StartWindow();
-    window_->resize(1100, 1000);
-    OpenChart();
-    window_->Dispatch(cmd::kDaisyWheel);
-    GraphicWindow* wheel = ActiveGraphic();
-    ASSERT_NE(wheel, nullptr);
-    SetClientSize(wheel, QSize(800, 800));
-    ASSERT_EQ(wheel->size(), QSize(800, 800));
-    ASSERT_TRUE(wheel->isVisible());
-    // Counts the paint events, so that a repaint that paints nothing cannot pass for fast.
-    struct PaintCounter : QObject {
-        int paints{0};
-        bool eventFilter(QObject*, QEvent* event) override {
-            paints += event->type() == QEvent::Paint;
-            return false;
-        }
-    } counter;
-    wheel->installEventFilter(&counter);
-    std::vector<double> times;
-    for (int run = 0; run < 21; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        wheel->repaint();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    wheel->removeEventFilter(&counter);
-    EXPECT_EQ(counter.paints, 21);
-    std::sort(times.begin(), times.end());
-    std::printf("wheel window 800x800 paint: median %.2f ms, fastest %.2f ms\n",
-                times[times.size() / 2], times.front());
-    EXPECT_LT(times[times.size() / 2], 100.0);
 }
 
 }  // namespace

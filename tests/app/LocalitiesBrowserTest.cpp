@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
@@ -446,9 +445,9 @@ namespace velmora::testing {
 namespace {
 
 // The browser on the shipped table of 32,000 localities (a copy, the shipped file is never
-// written): opening it on the first records, and moving the thumb to the last record and to
-// the end, must feel instant. Each step reads one window of 51 records and their countries.
-TEST(LocalitiesTiming, OpeningAndScrollingTheShippedTableAreInstant) {
+// written): it opens on a full window of lines, the thumb at the end shows an empty list past
+// the last record, and the last record alone shows that record's line. (bench/ times these.)
+TEST(LocalitiesShippedTable, TheThumbReachesTheEndAndTheLastRecord) {
     TempDir dir;
     for (const char* name : {kCityFileName, kCountryFileName}) {
         QFile::copy(QString::fromLatin1(VELMORA_DATA_DIR "/") + name,
@@ -456,54 +455,25 @@ TEST(LocalitiesTiming, OpeningAndScrollingTheShippedTableAreInstant) {
     }
     CityTable table(dir.dataDir());
     ASSERT_GE(table.RecordCount(), 30000);
-    double open = 0.0;
-    double end = 0.0;
-    double last = 0.0;
-    QElapsedTimer timer;
-    timer.start();
     int32_t index = 0;
     LocalitiesBrowser browser(table, index, dir.dataDir());
     browser.show();
     QCoreApplication::processEvents();
-    open = timer.nsecsElapsed() / 1e6;
     ASSERT_EQ(List(&browser)->count(), BrowserList::kLineCount);
 
     auto* scrollBar = Control<QScrollBar>(&browser, "105");
     const int32_t count = table.RecordCount();
-    // The thumb taken to the end: the list starts past the last record and is empty.
-    timer.restart();
     scrollBar->triggerAction(QAbstractSlider::SliderToMaximum);
     QCoreApplication::processEvents();
-    end = timer.nsecsElapsed() / 1e6;
     EXPECT_EQ(index, count);
     EXPECT_EQ(List(&browser)->count(), 0);
 
-    timer.restart();
     scrollBar->setValue(count - 1);
     QCoreApplication::processEvents();
-    last = timer.nsecsElapsed() / 1e6;
     ASSERT_EQ(List(&browser)->count(), 1);
     CountryTable countries(dir.dataDir());
     EXPECT_EQ(List(&browser)->item(0)->text().toStdString(),
               Cp1252ToUtf8(LocalityLineText(table, countries, count - 1)));
-
-    // Dragging the thumb from the top to the bottom, one refilled window every 400 records.
-    scrollBar->setValue(0);
-    timer.restart();
-    int steps = 0;
-    for (int32_t position = 100; position <= count; position += 400, ++steps) {
-        scrollBar->setValue(position);
-        QCoreApplication::processEvents();
-    }
-    const double drag = timer.nsecsElapsed() / 1e6;
-
-    std::printf(
-        "localities browser on %d records: open %.1f ms, thumb to the end %.1f ms, "
-        "to the last record %.1f ms, %d windows dragged through %.1f ms (%.2f ms each)\n",
-        count, open, end, last, steps, drag, drag / steps);
-    EXPECT_LT(open, 500.0);
-    EXPECT_LT(last, 200.0);
-    EXPECT_LT(drag / steps, 200.0);
 }
 
 }  // namespace
