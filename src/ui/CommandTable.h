@@ -18,12 +18,13 @@ enum class CommandScope {
 // Which child windows answer for a command. The windows ask the table for a command's group
 // instead of keeping lists of ids.
 enum class CommandGroup : uint8_t {
-    Frame,   // the main window or the frame; no child window answers
-    Chart,   // works on the window's chart: a chart window of the chart kind carries it out,
-             // the other chart windows and the graphic windows gray it
-    Window,  // works on the window's own content: export, print the window, copy, search, help
-    Graph,   // opens a graph from the window's chart, or from the moment when no child answers
-    Scroll,  // moves a text window's view
+    Frame,     // the main window or the frame; no child window answers
+    Settings,  // the main window opens a settings dialog on the options
+    Chart,     // works on the window's chart: a chart window of the chart kind carries it out,
+               // the other chart windows and the graphic windows gray it
+    Window,    // works on the window's own content: export, print the window, copy, search, help
+    Graph,     // opens a graph from the window's chart, or from the moment when no child answers
+    Scroll,    // moves a text window's view
 };
 
 // One item of the main menu, in menu order. `popup` is the top-level popup and `submenu` the

@@ -6,6 +6,7 @@
 #include "settings/ui/PageSetupDialog.h"
 #include "settings/ui/PlanetsDialog.h"
 #include "ui/CommandIds.h"
+#include "ui/CommandTable.h"
 
 namespace velmora {
 
@@ -20,22 +21,7 @@ bool RunOn(Dialog& dialog, Options& options) {
 
 }  // namespace
 
-bool IsOptionsDialogCommand(int commandId) {
-    switch (commandId) {
-        case cmd::kPlanetsDisplayed:
-        case cmd::kPlanetsAspects:
-        case cmd::kOrbs:
-        case cmd::kChartPreferences:
-        case cmd::kGraphicColors:
-        case cmd::kGraphicPreferences:
-        case cmd::kLocalityOptions:
-        case cmd::kPageSetup:
-        case cmd::kAnalysisFiles:
-            return true;
-        default:
-            return false;
-    }
-}
+bool IsOptionsDialogCommand(int commandId) { return GroupOf(commandId) == CommandGroup::Settings; }
 
 bool EditOptions(int commandId, Options& options, const OptionsDialogServices& services,
                  QWidget* parent) {
