@@ -3,11 +3,11 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "engine/text/Cp1252.h"
+#include "ui/DialogControls.h"
 
 namespace velmora {
 
@@ -48,23 +48,13 @@ ChartChooser::ChartChooser(const std::vector<std::string>& entries, QWidget* par
     list_->setGridSize(QSize(columnWidth, metrics.height() + 2));
     if (list_->count() > 0) list_->setCurrentRow(0);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("1"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("2"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = MakeOkCancel(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_);
     layout->addLayout(buttons);
     constexpr int kWidestList = 1000;
     resize(std::min(3 * columnWidth, kWidestList) + 40, 320);
 
-    connect(ok, &QPushButton::clicked, this, &ChartChooser::accept);
-    connect(cancel, &QPushButton::clicked, this, &ChartChooser::reject);
     connect(list_, &QListWidget::itemDoubleClicked, this, &ChartChooser::accept);
 }
 

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QRadioButton>
 
 #include "engine/text/Cp1252.h"
@@ -18,6 +17,7 @@
 #include "engine/text/ui/TimeField.h"
 #include "places/ui/LocalityValidator.h"
 #include "settings/Options.h"
+#include "ui/DialogControls.h"
 
 namespace velmora {
 
@@ -84,11 +84,7 @@ ChartDialog::ChartDialog(const ChartRecord& record, int dateOrder, ChartDialogSe
     timeShift_->SetCharacterFilter(IsTimeShiftChar);
     auto* dateLabel = new QLabel(QString::fromStdString(DateLabel(dateOrder_)), this);
     dateLabel->setObjectName(QStringLiteral("201"));
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("1"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("2"));
+    QHBoxLayout* buttons = MakeOkCancel(this);
 
     auto* grid = new QGridLayout(this);
     int row = 0;
@@ -121,10 +117,6 @@ ChartDialog::ChartDialog(const ChartRecord& record, int dateOrder, ChartDialogSe
     provenance_ = new QLabel(this);
     provenance_->setObjectName(QStringLiteral("115"));
     grid->addWidget(provenance_, row++, 1, 1, 3);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     grid->addLayout(buttons, row, 0, 1, 4);
 
     name_->setText(FromField(FieldText(record_.name)));
@@ -148,8 +140,6 @@ ChartDialog::ChartDialog(const ChartRecord& record, int dateOrder, ChartDialogSe
                                                 services_.localityNames);
         connect(validator, &LocalityValidator::localityChosen, this, &ChartDialog::RefreshLocality);
     }
-    connect(ok, &QPushButton::clicked, this, &ChartDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &ChartDialog::reject);
 }
 
 void ChartDialog::RefreshLocality() {

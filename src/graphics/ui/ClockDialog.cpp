@@ -3,13 +3,13 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 
 #include "engine/text/EntryFields.h"
 #include "engine/text/ui/DateField.h"
 #include "engine/text/ui/RangeRefusal.h"
 #include "engine/text/ui/RealField.h"
 #include "engine/text/ui/TimeField.h"
+#include "ui/DialogControls.h"
 
 namespace velmora {
 
@@ -38,11 +38,7 @@ ClockDialog::ClockDialog(Variant variant, ChartRecord& record, double& step, int
                                                            : QStringLiteral("Step in days"),
                                  this);
     stepLabel->setObjectName(QStringLiteral("104"));
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("1"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("2"));
+    QHBoxLayout* buttons = MakeOkCancel(this);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QString::fromStdString(DateLabel(dateOrder)), this), 0, 0);
@@ -51,18 +47,11 @@ ClockDialog::ClockDialog(Variant variant, ChartRecord& record, double& step, int
     grid->addWidget(time_, 1, 1);
     grid->addWidget(stepLabel, 2, 0);
     grid->addWidget(stepField_, 2, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     grid->addLayout(buttons, 3, 0, 1, 2);
 
     date_->Show(record_.birthTime);
     time_->Show(record_.birthTime);
     stepField_->Show(step_);
-
-    connect(ok, &QPushButton::clicked, this, &ClockDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &ClockDialog::reject);
 }
 
 void ClockDialog::accept() {

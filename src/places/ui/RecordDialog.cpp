@@ -2,10 +2,10 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "places/DbfTable.h"
+#include "ui/DialogControls.h"
 
 namespace velmora {
 
@@ -16,18 +16,8 @@ RecordDialog::RecordDialog(DbfTable& table, std::string& text, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     body_ = new QGridLayout;
     layout->addLayout(body_);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("1"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("2"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = MakeOkCancel(this);
     layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &RecordDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &RecordDialog::reject);
 }
 
 std::string RecordDialog::GetFieldText(int n) const { return table_.FieldOfText(text_, n); }
