@@ -24,6 +24,7 @@
 #include "graphics/ui/LineGraphWindow.h"
 #include "graphics/ui/WheelWindow.h"
 #include "ui/CommandIds.h"
+#include "ui/CommandTable.h"
 
 namespace velmora::testing {
 namespace {
@@ -94,6 +95,30 @@ protected:
     QString dialogDate_;
     QString dialogTime_;
 };
+
+// The command table's chart group decides for both kinds of window: a chart window enables
+// every command of it that the program carries out (Side by side needs a second chart's
+// window), a graphic window grays all of them, and no other command changes state between
+// the two because of the group.
+TEST_F(GraphicWindowTest, TheChartGroupOfTheCommandTableDecidesInBothWindowKinds) {
+    StartWindow();
+    ChartTextWindow* chart = OpenChart();
+    ASSERT_NE(chart, nullptr);
+    PressKey(Qt::Key_F6);
+    QWidget* wheel = ActiveGraphic();
+    ASSERT_NE(wheel, nullptr);
+    int chartCommands = 0;
+    for (const CommandEntry& entry : MainMenuCommands()) {
+        if (entry.group != CommandGroup::Chart) continue;
+        ++chartCommands;
+        Activate(chart);
+        const bool expected = entry.available && entry.id != cmd::kSideBySide;
+        EXPECT_EQ(Enabled(entry.id), expected) << entry.id;
+        Activate(wheel);
+        EXPECT_FALSE(Enabled(entry.id)) << entry.id;
+    }
+    EXPECT_EQ(chartCommands, 27);
+}
 
 TEST_F(GraphicWindowTest, F6OpensTheWheelOfTheChartAndGraysTheChartCommands) {
     StartWindow();
