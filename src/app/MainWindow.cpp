@@ -473,6 +473,14 @@ SecondChartServices MainWindow::secondChartServices() {
     return services;
 }
 
+std::chrono::local_seconds MainWindow::LocalNow() const {
+    return services_.clock ? services_.clock() : SystemLocalTime();
+}
+
+std::chrono::sys_seconds MainWindow::UtcNow() const {
+    return services_.secondChart.now ? services_.secondChart.now() : SystemUtcNow();
+}
+
 void MainWindow::ShowGraphicWindow(GraphicWindow* window) {
     QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);

@@ -74,6 +74,8 @@ public:
                                                    QWidget* parent) override;
 
     Printer* printer() override { return printer_.get(); }
+    std::chrono::local_seconds LocalNow() const override;
+    std::chrono::sys_seconds UtcNow() const override;
     std::function<std::string(int countryCode)> countryNames() override;
     void ShowStatus(const QString& text) override;
 

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <chrono>
 
 #include "AppFixture.h"
 #include "QtTestEnvironment.h"
@@ -88,6 +89,8 @@ TEST_F(SecondChartGraphTest, TransitsLineDialogThenTheGraph) {
                              true);
     ModalScript script({{"TRANSITSLINE", [](QWidget* dialog) {
                              EXPECT_EQ(dialog->windowTitle(), "Transit line graph");
+                             // The proposed start is the program's today, not the computer's.
+                             EXPECT_EQ(Control<QLineEdit>(dialog, "201")->text(), " 6/15/1990");
                              Control<QRadioButton>(dialog, "108")->setChecked(true);  // Saturn
                              Control<QLineEdit>(dialog, "201")->setText("1/1/2026");
                              Control<QLineEdit>(dialog, "203")->setText("18.25");
@@ -101,6 +104,10 @@ TEST_F(SecondChartGraphTest, TransitsLineDialogThenTheGraph) {
     EXPECT_EQ(graph->Data().toUtMinute - graph->Data().fromUtMinute, 365LL * 1440);
     ASSERT_FALSE(graph->Data().rows.empty());
     for (const TransitRow& row : graph->Data().rows) EXPECT_EQ(row.transiting, kSaturn);
+    // The "Today" line stands at the program's present instant (15 June 1990, 16:30 UT).
+    using namespace std::chrono;
+    const auto now = sys_days{year{1990} / June / 15} + hours{16} + minutes{30};
+    EXPECT_EQ(graph->Data().nowUtMinute, duration_cast<minutes>(now.time_since_epoch()).count());
 }
 
 TEST_F(SecondChartGraphTest, PrevisionsDialogThenTheGraph) {

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <optional>
+
+#include "engine/text/TextUtil.h"
+#include "places/LocalTimeAtPlace.h"
 
 class QWidget;
 
@@ -27,6 +31,10 @@ public:
                                                            QWidget* parent) = 0;
     // The program's printer object; without one, printing prints nothing.
     virtual Printer* printer() { return nullptr; }
+    // The present moment, as the computer's local time (the day a dialog proposes) and as
+    // universal time (a graph's "Today" line): the system clock unless the program has its own.
+    virtual std::chrono::local_seconds LocalNow() const { return SystemLocalTime(); }
+    virtual std::chrono::sys_seconds UtcNow() const { return SystemUtcNow(); }
 };
 
 }  // namespace velmora

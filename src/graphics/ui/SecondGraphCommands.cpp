@@ -1,11 +1,12 @@
 #include "graphics/ui/SecondGraphCommands.h"
 
 #include <QApplication>
-#include <QDateTime>
+#include <chrono>
 #include <memory>
 
 #include "charts/CivilMinutes.h"
 #include "engine/text/FixedText.h"
+#include "engine/text/TextUtil.h"
 #include "graphics/BiWheelGraph.h"
 #include "graphics/PrevisionsGraph.h"
 #include "graphics/SideBySideGraph.h"
@@ -69,14 +70,12 @@ SecondGraphWindow* OpenSideBySideWindow(GraphicWindowHost& host, const ChartReco
 
 SecondGraphWindow* RunTransitsLineGraphCommand(GraphicWindowHost& host, const ChartRecord& natal,
                                                QWidget* dialogParent) {
-    const QDate today = QDate::currentDate();
+    // The graph starts today, at midnight.
     ChartRecord start = natal;
-    start.birthTime = DateTimeBlock{static_cast<int16_t>(today.year()),
-                                    static_cast<int16_t>(today.month()),
-                                    static_cast<int16_t>(today.day()),
-                                    0,
-                                    0,
-                                    0};
+    FillFromClock(start.birthTime, [&host] { return host.LocalNow(); });
+    start.birthTime.hour = 0;
+    start.birthTime.minute = 0;
+    start.birthTime.weekday = 0;
     int choice = TransitsLineDialog::kSlowPlanets;
     double stepDays = kDefaultStepDays;
     if (!TransitsLineDialog::Run(start, choice, stepDays, host.dateOrder(), dialogParent))
@@ -96,7 +95,8 @@ SecondGraphWindow* RunTransitsLineGraphCommand(GraphicWindowHost& host, const Ch
     TransitGraphData data = TransitGraphOf(positions, natal, query);
     data.title = TitleOf(natal);
     data.dateOrder = static_cast<int16_t>(host.dateOrder());
-    data.nowUtMinute = QDateTime::currentSecsSinceEpoch() / 60;
+    data.nowUtMinute =
+        std::chrono::floor<std::chrono::minutes>(host.UtcNow()).time_since_epoch().count();
     return Show(host, std::make_unique<TransitGraph>(natal, std::move(data), host.options()),
                 kTransitsLineHelp, QStringLiteral("Transits line graph"));
 }
