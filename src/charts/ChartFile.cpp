@@ -35,19 +35,19 @@ int64_t Nanoseconds(const struct timespec& time) {
 }
 
 bool IsAccessProblem(const FileError& error) {
-    return error.code() == static_cast<int>(FileErrorCode::kAccessDenied) ||
-           error.code() == static_cast<int>(FileErrorCode::kWriteProtected);
+    return error.code() == FileErrorCode::kAccessDenied ||
+           error.code() == FileErrorCode::kWriteProtected;
 }
 
 // Opens the chart file for reading and writing, creating it when it does not exist. Where it
 // may only be read (a read-only medium, no write permission) it is opened for reading and
 // writeError receives the code that writing would have failed with; where it neither exists
 // nor can be created for that reason, no file is open (-1) and the chart file reads as empty.
-int OpenChartRecords(const std::string& path, int& writeError) {
+int OpenChartRecords(const std::string& path, FileErrorCode& writeError) {
     try {
         return OpenRegularFile(path, O_RDWR, kChartFileOpenPlace);
     } catch (const FileError& error) {
-        if (error.code() == static_cast<int>(FileErrorCode::kFileNotFound)) {
+        if (error.code() == FileErrorCode::kFileNotFound) {
             try {
                 return OpenRegularFile(path, O_RDWR | O_CREAT, kChartFileOpenPlace);
             } catch (const FileError& create) {

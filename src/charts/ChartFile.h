@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/ChartRecord.h"
+#include "engine/text/FileError.h"
 
 namespace velmora {
 
@@ -117,7 +118,7 @@ public:
     // Re-reads the files' state when another process changed them since this object last saw
     // them (the chart file's size and times, the index file's identity, size and time).
     void Refresh();
-    bool writable() const { return writeError_ == 0; }
+    bool writable() const { return writeError_ == FileErrorCode::kNone; }
 
     // The chooser's lines: the first 22 characters of every key, in index order.
     std::vector<std::string> ChooserEntries() const;
@@ -163,8 +164,9 @@ private:
     std::string chartPath_;
     std::string indexPath_;
     std::string journalPath_;
-    int writeError_{0};  // FileError code of opening the chart file for writing; 0: writable
-    FileState seen_;     // the files' state after this object last read or wrote them
+    // The code of opening the chart file for writing; kNone: writable.
+    FileErrorCode writeError_{FileErrorCode::kNone};
+    FileState seen_;  // the files' state after this object last read or wrote them
     int16_t dateOrder_{0};
     int fd_{-1};
     int recordCount_{0};  // whole records in the chart file; trailing partial bytes not counted

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/text/FileError.h"
-#include "engine/text/TextUtil.h"
 #include "settings/OptionsFile.h"
 #include "settings/SideSettings.h"
 #include "settings/Workspace.h"
@@ -41,8 +40,7 @@ const Options& CliSession::options() {
         } catch (const FileError& error) {
             // A read-only workspace still serves what it can.
             std::cerr << "velmora-cli: " << name << " is incomplete and could not be copied again"
-                      << " (Error " << error.code() << " " << error.place() << ": "
-                      << ErrorText(error.code()) << ")\n";
+                      << " (" << ErrorLine(error) << ")\n";
         }
     }
     std::filesystem::current_path(*workspace);
@@ -51,8 +49,7 @@ const Options& CliSession::options() {
         file.Load();
     } catch (const FileError& error) {
         if (error.place() != OptionsFile::kPlaceLoadRead) throw;
-        std::cerr << "velmora-cli: Error " << error.code() << " " << error.place() << ": "
-                  << ErrorText(error.code())
+        std::cerr << "velmora-cli: " << ErrorLine(error)
                   << " (options.cfg is left as it is; the default options are used)\n";
     }
     options_ = file.options();

@@ -7,7 +7,6 @@
 #include "cli/SecondChartGraphCommands.h"
 #include "cli/UsageError.h"
 #include "engine/text/FileError.h"
-#include "engine/text/TextUtil.h"
 
 // velmora-cli [--workdir DIR] COMMAND [options]: the program's computations, reports, graphs,
 // chart file and localities from a shell. Exit status 0 on success, 1 when a file fails,
@@ -54,9 +53,7 @@ int main(int argc, char* argv[]) {
     } catch (const UsageError& error) {
         return fail(error.what(), 2);
     } catch (const FileError& error) {
-        return fail("Error " + std::to_string(error.code()) + " " + std::to_string(error.place()) +
-                        ": " + ErrorText(error.code()),
-                    1);
+        return fail(ErrorLine(error), 1);
     } catch (const std::filesystem::filesystem_error& error) {
         return fail(error.what(), 1);
     } catch (const std::exception& error) {

@@ -16,9 +16,6 @@
 namespace velmora {
 namespace {
 
-constexpr int kCodeInvalidFormat = 11;  // "Invalid format"
-constexpr int kCodeShortRead = 100;     // "Disk read error"
-
 // A table opens for writing where it can, and for reading on a read-only medium or without
 // write permission, so reading never depends on the right to change it; a write to it then
 // fails with the open's error. A directory, pipe or device is no table (reading a pipe could
@@ -27,8 +24,8 @@ int OpenTableFile(const std::string& path) {
     try {
         return OpenRegularFile(path, O_RDWR, kPlaceTableOpen);
     } catch (const FileError& error) {
-        if (error.code() != static_cast<int>(FileErrorCode::kAccessDenied) &&
-            error.code() != static_cast<int>(FileErrorCode::kWriteProtected)) {
+        if (error.code() != FileErrorCode::kAccessDenied &&
+            error.code() != FileErrorCode::kWriteProtected) {
             throw;
         }
         if (::access(path.c_str(), F_OK) != 0) throw;
@@ -72,7 +69,7 @@ void DbfTable::ReadHeader() {
     if (::fstat(fd_, &info) != 0) ThrowFileErrorFromErrno(kPlaceTableHeader);
     const int64_t fileSize = info.st_size;
     if (fileSize < static_cast<int64_t>(kDbfPrefixSize)) {
-        throw FileError(kCodeShortRead, kPlaceTableHeader);
+        throw FileError(FileErrorCode::kDiskReadError, kPlaceTableHeader);
     }
     const size_t imageSize =
         static_cast<size_t>(std::min<int64_t>(fileSize, static_cast<int64_t>(kDbfHeaderImageSize)));
@@ -85,16 +82,16 @@ void DbfTable::ReadHeader() {
     headerLength_ = GetUint16(&header_[kDbfHeaderLengthOffset]);
     recordLength_ = GetUint16(&header_[kDbfRecordLengthOffset]);
     if (headerLength_ < static_cast<int>(kDbfPrefixSize) || recordLength_ < 1) {
-        throw FileError(kCodeInvalidFormat, kPlaceTableHeader);
+        throw FileError(FileErrorCode::kInvalidFormat, kPlaceTableHeader);
     }
-    if (headerLength_ > fileSize) throw FileError(kCodeShortRead, kPlaceTableHeader);
+    if (headerLength_ > fileSize) throw FileError(FileErrorCode::kDiskReadError, kPlaceTableHeader);
     // Checked against the file size, so a damaged count can never make a search or a rewrite
     // read past the end of the file or allocate more than the file holds.
     if (static_cast<int64_t>(count) > (fileSize - headerLength_) / recordLength_) {
-        throw FileError(kCodeShortRead, kPlaceTableHeader);
+        throw FileError(FileErrorCode::kDiskReadError, kPlaceTableHeader);
     }
     if (count > static_cast<uint32_t>(std::numeric_limits<int32_t>::max())) {
-        throw FileError(kCodeInvalidFormat, kPlaceTableHeader);
+        throw FileError(FileErrorCode::kInvalidFormat, kPlaceTableHeader);
     }
     recordCount_ = static_cast<int32_t>(count);
 
@@ -111,7 +108,7 @@ void DbfTable::ReadHeader() {
         }
         const int length = header_[descriptor + kDbfFieldLengthOffset];
         if (length == 0 || start + length > recordLength_ - 1) {
-            throw FileError(kCodeInvalidFormat, kPlaceTableHeader);
+            throw FileError(FileErrorCode::kInvalidFormat, kPlaceTableHeader);
         }
         fieldLength_[n] = length;
         fieldStart_[n] = start;

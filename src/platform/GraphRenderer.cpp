@@ -10,7 +10,6 @@
 
 #include "engine/text/FileError.h"
 #include "engine/text/SafeFile.h"
-#include "engine/text/TextUtil.h"
 #include "graphics/LineGraph.h"
 #include "platform/ColorMapping.h"
 #include "platform/PainterCanvas.h"
@@ -36,10 +35,7 @@ bool WriteFile(const QByteArray& bytes, const QString& path, QString* error) {
                             kPictureWritePlace);
     } catch (const FileError& failure) {
         if (error) {
-            *error = QStringLiteral("Error %1 %2: %3")
-                         .arg(failure.code())
-                         .arg(failure.place())
-                         .arg(QString::fromStdString(ErrorText(failure.code())));
+            *error = QString::fromStdString(ErrorLine(failure));
         }
         return false;
     }

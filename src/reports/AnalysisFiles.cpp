@@ -14,11 +14,6 @@
 namespace velmora {
 namespace {
 
-// Code of a failed write (disk full and the like).
-constexpr int kWriteFault = 101;
-constexpr int kAccessDenied = 5;
-constexpr int kWriteProtected = 150;
-
 std::string KeyString(const AnalysisKey& key) { return std::string(key.data(), key.size()); }
 
 }  // namespace
@@ -44,7 +39,7 @@ void AnalysisFiles::OpenFiles(std::string_view baseName) {
     const int fd = OpenRegularFile(textPath_, O_RDONLY, kPlaceOpenAnalysisText);
     text_ = ::fdopen(fd, "rb");
     if (text_ == nullptr) {
-        const int code = FileErrorCodeFromErrno(errno);
+        const FileErrorCode code = FileErrorCodeFromErrno(errno);
         ::close(fd);
         throw FileError(code, kPlaceOpenAnalysisText);
     }
@@ -74,11 +69,13 @@ std::string AnalysisFiles::ReadText() {
     while ((got = std::fread(chunk, 1, sizeof chunk, text_)) > 0) {
         // Positions in the index are int32; a larger text cannot be indexed.
         if (text.size() + got > kMaxAnalysisTextSize) {
-            throw FileError(8, kPlaceOpenAnalysisText);  // Not enough memory
+            throw FileError(FileErrorCode::kNotEnoughMemory, kPlaceOpenAnalysisText);
         }
         text.append(chunk, got);
     }
-    if (std::ferror(text_)) throw FileError(100, kPlaceOpenAnalysisText);  // Disk read error
+    if (std::ferror(text_)) {
+        throw FileError(FileErrorCode::kDiskReadError, kPlaceOpenAnalysisText);
+    }
     std::clearerr(text_);
     return text;
 }
@@ -120,9 +117,11 @@ void AnalysisFiles::SaveIndex(const std::string& bytes) {
         // A write that fails part way leaves no index behind, so the next interpretation
         // builds it again; this one goes on with the index in memory. So does one in a
         // read-only workspace, or where a pipe or device holds the index's name.
-        if (error.code() != kWriteFault && error.code() != kAccessDenied &&
-            error.code() != kWriteProtected)
+        if (error.code() != FileErrorCode::kDiskWriteError &&
+            error.code() != FileErrorCode::kAccessDenied &&
+            error.code() != FileErrorCode::kWriteProtected) {
             throw;
+        }
     }
     indexRebuilt_ = true;
 }

@@ -25,7 +25,7 @@ RecordRead ReadRecord(const std::string& path, OptionsBytes& bytes) {
     try {
         fd = OpenRegularFile(path, O_RDONLY, OptionsFile::kPlaceLoadRead);
     } catch (const FileError& error) {
-        if (error.code() == static_cast<int>(FileErrorCode::kFileNotFound)) {
+        if (error.code() == FileErrorCode::kFileNotFound) {
             return RecordRead::kMissingOrShort;
         }
         throw;
@@ -34,7 +34,7 @@ RecordRead ReadRecord(const std::string& path, OptionsBytes& bytes) {
         ReadExactAt(fd, 0, bytes.data(), bytes.size(), OptionsFile::kPlaceLoadRead);
     } catch (const FileError& error) {
         ::close(fd);
-        if (error.code() == static_cast<int>(FileErrorCode::kDiskReadError)) {
+        if (error.code() == FileErrorCode::kDiskReadError) {
             return RecordRead::kMissingOrShort;
         }
         throw;

@@ -214,7 +214,8 @@ SideSettings LoadSideSettings(const std::string& path, std::vector<std::string>&
         return ParseSideSettings(ReadWholeFile(path, kPlaceSideSettingsRead), problems);
     } catch (const FileError& failure) {
         problems.push_back(std::string(kSideSettingsFileName) + ": cannot be read (error " +
-                           std::to_string(failure.code()) + "); the defaults are used");
+                           std::to_string(static_cast<int>(failure.code())) +
+                           "); the defaults are used");
         return {};
     }
 }

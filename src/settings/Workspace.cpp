@@ -76,7 +76,11 @@ std::vector<std::string> SeedWorkspace(const fs::path& workspace, const fs::path
         } catch (const FileError& error) {
             // Another process seeded it meanwhile, or the workspace is read-only: the program
             // still serves what the workspace holds.
-            if (error.code() == 80 || error.code() == 5 || error.code() == 150) continue;
+            if (error.code() == FileErrorCode::kFileExists ||
+                error.code() == FileErrorCode::kAccessDenied ||
+                error.code() == FileErrorCode::kWriteProtected) {
+                continue;
+            }
             throw;
         }
         copied.push_back(source.filename().string());

@@ -285,7 +285,7 @@ TEST(ChartDialogTest, SkippedAndRepeatedHoursAskWithBothShifts) {
 TEST(ChartDialogTest, MissingTimeTablesAreReportedAndTheDialogStaysOpen) {
     ChartDialogServices services = Services();
     services.findTimeShift = [](const ChartRecord&) -> TimeShiftFinding {
-        throw FileError(2, 812);
+        throw FileError(FileErrorCode::kFileNotFound, 812);
     };
     ChartRecord record = Record();
     std::vector<QString> seen;

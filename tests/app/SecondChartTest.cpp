@@ -57,7 +57,7 @@ protected:
                 return sys_days{year{1990} / June / 15} + hours{21} + minutes{30} + seconds{12};
             };
             services.secondChart.findTimeShift = [this](const ChartRecord& record) {
-                if (tablesMissing_) throw FileError(2, 115);
+                if (tablesMissing_) throw FileError(FileErrorCode::kFileNotFound, 115);
                 return FakeShift(record);
             };
             services.secondChart.gathered = [this](const SecondChartInput& input) {

@@ -236,7 +236,7 @@ TEST_F(ChartFileSharingTest, FailedAddStoresNothing) {
             file.AppendChart(record);
             FAIL() << "stored";
         } catch (const FileError& error) {
-            EXPECT_EQ(error.code(), 101);
+            EXPECT_EQ(error.code(), FileErrorCode::kDiskWriteError);
         }
         fault::FailWritesAfter(-1);
         EXPECT_EQ(file.Count(), 1);
@@ -271,7 +271,8 @@ TEST_F(ChartFileSharingTest, ReadOnlyChartFileServesReadsAndRefusesChanges) {
             file.AppendChart(record);
             FAIL() << "stored";
         } catch (const FileError& error) {
-            EXPECT_EQ(error.code(), root ? 150 : 5);  // Disk is write-protected, access denied
+            EXPECT_EQ(error.code(),
+                      root ? FileErrorCode::kWriteProtected : FileErrorCode::kAccessDenied);
         }
         EXPECT_THROW(file.DeleteChart(0), FileError);
     }

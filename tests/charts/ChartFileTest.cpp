@@ -243,7 +243,7 @@ TEST_F(ChartFileTest, OpeningSomethingThatIsNoFileFailsClearly) {
         ChartFile file(base_, 0);
         FAIL() << "no exception";
     } catch (const FileError& error) {
-        EXPECT_EQ(error.code(), 16);  // Path = directory
+        EXPECT_EQ(error.code(), FileErrorCode::kPathIsDirectory);  // Path = directory
         EXPECT_EQ(error.place(), kChartFileOpenPlace);
     }
 }

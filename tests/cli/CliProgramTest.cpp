@@ -133,7 +133,7 @@ TEST_F(CliProgramTest, FileErrorsEndWithStatusOne) {
     }
     result = Run({"chart", "--date", "1990-06-15", "--time", "14:30", "--place", "Seattle"});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "velmora-cli: Error 100 118: " + ErrorText(100) + "\n");
+    EXPECT_EQ(result.err, "velmora-cli: Error 100 118: Disk read error\n");
 }
 
 TEST_F(CliProgramTest, TheFirstOfJanuary2000) {

@@ -199,7 +199,7 @@ TEST(AutoTimeShift, MissingTablesAreOpenErrors) {
         AutoTimeShift(dir.dataDir(), record);
         ADD_FAILURE() << "no error";
     } catch (const FileError& error) {
-        EXPECT_EQ(error.code(), 2);
+        EXPECT_EQ(error.code(), FileErrorCode::kFileNotFound);
         EXPECT_EQ(error.place(), 115);
     }
     dir.Write(kTimeRulesFileName, MakeDbf({{"COUNTRY", 3}}, {}));

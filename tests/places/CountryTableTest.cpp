@@ -55,7 +55,7 @@ TEST(CountryNameMissing, AMissingTableIsAnOpenError) {
         CountryName(dir.dataDir(), 1);
         ADD_FAILURE() << "no error";
     } catch (const FileError& error) {
-        EXPECT_EQ(error.code(), 2);
+        EXPECT_EQ(error.code(), FileErrorCode::kFileNotFound);
         EXPECT_EQ(error.place(), 115);
     }
 }

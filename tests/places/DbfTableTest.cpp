@@ -31,7 +31,7 @@ FileError ErrorOf(const std::function<void()>& action) {
         return error;
     }
     ADD_FAILURE() << "no FileError thrown";
-    return FileError(0, 0);
+    return FileError(FileErrorCode::kNone, 0);
 }
 
 class DbfTableTest : public ::testing::Test {
@@ -276,28 +276,33 @@ TEST_F(DbfTableTest, WriteRecordAndSetFieldWorkInPlace) {
 struct DamageCase {
     const char* name;
     std::function<void(std::string&)> damage;
-    int code;
+    FileErrorCode code;
 };
 
 TEST_F(DbfTableTest, DamagedHeadersAreRefused) {
+    using enum FileErrorCode;
     const std::string good = MakeDbf(kNameFields, kTowns);
     const DamageCase cases[] = {
-        {"file shorter than the header prefix", [](std::string& b) { b.resize(20); }, 100},
-        {"header length below 32", [](std::string& b) { testing::SetUint16At(b, 8, 31); }, 11},
+        {"file shorter than the header prefix", [](std::string& b) { b.resize(20); },
+         kDiskReadError},
+        {"header length below 32", [](std::string& b) { testing::SetUint16At(b, 8, 31); },
+         kInvalidFormat},
         {"header length past the end", [](std::string& b) { testing::SetUint16At(b, 8, 60000); },
-         100},
+         kDiskReadError},
         {"record count past the end",
          [](std::string& b) {
              testing::SetUint32At(b, 4, 7);
              b.pop_back();
              b.pop_back();
          },
-         100},
-        {"huge record count", [](std::string& b) { testing::SetUint32At(b, 4, 0xFFFFFFFFu); }, 100},
-        {"record length 0", [](std::string& b) { testing::SetUint16At(b, 10, 0); }, 11},
-        {"field length 0", [](std::string& b) { b[32 + 16] = 0; }, 11},
-        {"fields overrun the record", [](std::string& b) { b[64 + 16] = 4; }, 11},
-        {"truncated inside the records", [](std::string& b) { b.resize(97 + 16 * 3); }, 100},
+         kDiskReadError},
+        {"huge record count", [](std::string& b) { testing::SetUint32At(b, 4, 0xFFFFFFFFu); },
+         kDiskReadError},
+        {"record length 0", [](std::string& b) { testing::SetUint16At(b, 10, 0); }, kInvalidFormat},
+        {"field length 0", [](std::string& b) { b[32 + 16] = 0; }, kInvalidFormat},
+        {"fields overrun the record", [](std::string& b) { b[64 + 16] = 4; }, kInvalidFormat},
+        {"truncated inside the records", [](std::string& b) { b.resize(97 + 16 * 3); },
+         kDiskReadError},
     };
     for (const DamageCase& c : cases) {
         std::string bytes = good;
@@ -327,7 +332,7 @@ TEST_F(DbfTableTest, DamagedHeadersAreRefused) {
 
 TEST_F(DbfTableTest, OpenFailuresCarryTheirCodeAtPlace115) {
     FileError missing = ErrorOf([&] { DbfTable table(dir.dataDir(), "city.dbf"); });
-    EXPECT_EQ(missing.code(), 2);
+    EXPECT_EQ(missing.code(), FileErrorCode::kFileNotFound);
     EXPECT_EQ(missing.place(), kPlaceTableOpen);
     std::filesystem::create_directory(dir.path() / "dir.dbf");
     FileError directory = ErrorOf([&] { DbfTable table(dir.dataDir(), "dir.dbf"); });
@@ -340,7 +345,7 @@ TEST_F(DbfTableTest, ARecordCutOffAfterOpeningIsAReadError) {
     std::filesystem::resize_file(dir.path() / "t.dbf", 97 + 16 * 2 + 5);
     EXPECT_EQ(table.ReadRecord(1), "LIMA         51");
     const FileError error = ErrorOf([&] { table.ReadRecord(2); });
-    EXPECT_EQ(error.code(), 100);
+    EXPECT_EQ(error.code(), FileErrorCode::kDiskReadError);
     EXPECT_EQ(error.place(), kPlaceRecordRead);
 }
 
@@ -352,7 +357,7 @@ TEST_F(DbfTableTest, AFailedRewriteLeavesTheTableWhole) {
     fault::FailWritesAfter(100);
     const FileError error = ErrorOf([&] { table.AddRecord("MADRID       34"); });
     fault::FailWritesAfter(-1);
-    EXPECT_EQ(error.code(), 101);
+    EXPECT_EQ(error.code(), FileErrorCode::kDiskWriteError);
     EXPECT_EQ(error.place(), kPlaceRecordWrite);
     EXPECT_EQ(Bytes(), before);
     EXPECT_EQ(table.RecordCount(), 6);

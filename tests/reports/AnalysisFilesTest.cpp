@@ -182,7 +182,7 @@ TEST(AnalysisFilesTest, FileErrorsCarryTheirPlaces) {
         files.OpenFiles(dir.File("missing"));
         FAIL() << "a missing text file must be reported";
     } catch (const FileError& error) {
-        EXPECT_EQ(error.code(), 2);
+        EXPECT_EQ(error.code(), FileErrorCode::kFileNotFound);
         EXPECT_EQ(error.place(), kPlaceOpenAnalysisText);
     }
 
@@ -215,7 +215,7 @@ TEST(AnalysisFilesTest, FifosUnderTheFileNamesNeitherHangNorStopTheTexts) {
         files.OpenFiles(dir.File("analyse"));
         FAIL() << "opened";
     } catch (const FileError& error) {
-        EXPECT_EQ(error.code(), 5);
+        EXPECT_EQ(error.code(), FileErrorCode::kAccessDenied);
         EXPECT_EQ(error.place(), kPlaceOpenAnalysisText);
     }
 }

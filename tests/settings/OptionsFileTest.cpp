@@ -156,12 +156,13 @@ TEST_F(OptionsFileTest, FailuresCarryTheirPlaceAndLeaveNoTemporaryFile) {
     struct Case {
         const char* name;
         void (*run)(OptionsFile&);
-        int code;
+        FileErrorCode code;
         int place;
     };
     const Case cases[] = {
-        {"save", [](OptionsFile& f) { f.Save(); }, 2, 310},
-        {"load falling back to the defaults", [](OptionsFile& f) { f.Load(); }, 2, 353},
+        {"save", [](OptionsFile& f) { f.Save(); }, FileErrorCode::kFileNotFound, 310},
+        {"load falling back to the defaults", [](OptionsFile& f) { f.Load(); },
+         FileErrorCode::kFileNotFound, 353},
     };
     const std::string path = Path("missing-dir/options.cfg");
     for (const Case& c : cases) {
@@ -183,7 +184,7 @@ TEST_F(OptionsFileTest, FailuresCarryTheirPlaceAndLeaveNoTemporaryFile) {
         file.Save();
         FAIL() << "no exception";
     } catch (const FileError& error) {
-        EXPECT_EQ(error.code(), 16) << "Path = directory";
+        EXPECT_EQ(error.code(), FileErrorCode::kPathIsDirectory) << "Path = directory";
         EXPECT_EQ(error.place(), 313);
     }
     EXPECT_FALSE(fs::exists(dirPath + ".tmp"));
@@ -207,7 +208,7 @@ TEST_F(OptionsFileTest, UnreadableFileIsReportedAndLeftAsItIs) {
         file.Load();
         FAIL() << "no exception";
     } catch (const FileError& error) {
-        EXPECT_EQ(error.code(), 5);
+        EXPECT_EQ(error.code(), FileErrorCode::kAccessDenied);
         EXPECT_EQ(error.place(), OptionsFile::kPlaceLoadRead);
     }
     EXPECT_EQ(EncodeOptions(file.options()), EncodeOptions(Defaults()));

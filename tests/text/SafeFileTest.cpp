@@ -63,14 +63,14 @@ TEST_F(SafeFileTest, FailuresCarryCodeAndPlaceAndKeepTheOldFile) {
         WriteFileAtomically(missingDir, "x", 42);
         FAIL() << "no exception";
     } catch (const FileError& error) {
-        EXPECT_EQ(error.code(), 2);
+        EXPECT_EQ(error.code(), FileErrorCode::kFileNotFound);
         EXPECT_EQ(error.place(), 42);
     }
     try {
         ReadWholeFile((dir_ / "absent").string(), 7);
         FAIL() << "no exception";
     } catch (const FileError& error) {
-        EXPECT_EQ(error.code(), 2);
+        EXPECT_EQ(error.code(), FileErrorCode::kFileNotFound);
         EXPECT_EQ(error.place(), 7);
     }
 }
@@ -89,7 +89,7 @@ TEST_F(SafeFileTest, FullDiskLeavesTheEarlierFileWhole) {
             WriteFileAtomically(path, std::string(10000, 'b'), ReplacePlaces{1, 2, 3});
             FAIL() << "no exception";
         } catch (const FileError& error) {
-            EXPECT_EQ(error.code(), 101);
+            EXPECT_EQ(error.code(), FileErrorCode::kDiskWriteError);
             EXPECT_EQ(error.place(), 2);
         }
         fault::FailWritesAfter(-1);
@@ -122,7 +122,7 @@ TEST_F(SafeFileTest, LinksAreFollowedAndNodesWrittenInPlaceNeverReplaced) {
         WriteFileAtomically(fifo, "picture", 7);
         FAIL() << "no exception";
     } catch (const FileError& error) {
-        EXPECT_EQ(error.code(), 5);
+        EXPECT_EQ(error.code(), FileErrorCode::kAccessDenied);
         EXPECT_EQ(error.place(), 7);
     }
     EXPECT_TRUE(fs::is_fifo(fifo));
@@ -137,11 +137,11 @@ TEST_F(SafeFileTest, ReadingRefusesOddFilesAndSizesBeyondTheLimit) {
         const char* name;
         std::string path;
         size_t limit;
-        int code;
+        FileErrorCode code;
     } cases[] = {
-        {"FIFO", fifo, 1000, 5},
-        {"directory", dir_.string(), 1000, 16},
-        {"larger than the limit", big, 100, 8},
+        {"FIFO", fifo, 1000, FileErrorCode::kAccessDenied},
+        {"directory", dir_.string(), 1000, FileErrorCode::kPathIsDirectory},
+        {"larger than the limit", big, 100, FileErrorCode::kNotEnoughMemory},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,7 +163,7 @@ TEST_F(SafeFileTest, CreatingNeverReplacesAFileThatExists) {
         CreateFileAtomically(path, "again", 4);
         FAIL() << "no exception";
     } catch (const FileError& error) {
-        EXPECT_EQ(error.code(), 80);
+        EXPECT_EQ(error.code(), FileErrorCode::kFileExists);
         EXPECT_EQ(error.place(), 4);
     }
     EXPECT_EQ(Read(path), "shipped");
@@ -180,7 +180,7 @@ TEST_F(SafeFileTest, LockHeldElsewhereIsWaitedForThenReported) {
         FileLock lock(waiter, FileLock::Mode::kShared, 706, std::chrono::milliseconds(50));
         FAIL() << "locked";
     } catch (const FileError& error) {
-        EXPECT_EQ(error.code(), 5);
+        EXPECT_EQ(error.code(), FileErrorCode::kAccessDenied);
         EXPECT_EQ(error.place(), 706);
     }
     ::flock(holder, LOCK_UN);

@@ -98,10 +98,6 @@ void SyncDirectory(const std::string& directory) {
 
 }  // namespace
 
-void ThrowFileError(FileErrorCode code, int place) {
-    throw FileError(static_cast<int>(code), place);
-}
-
 void ReadExactAt(int fd, int64_t offset, void* out, size_t size, int place) {
     auto* bytes = static_cast<unsigned char*>(out);
     size_t done = 0;
@@ -205,7 +201,7 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes,
     // The rename is what makes the new file take the old one's place, so it counts as its
     // close.
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        const int code = FileErrorCodeFromErrno(errno);
+        const FileErrorCode code = FileErrorCodeFromErrno(errno);
         ::unlink(temporary.c_str());
         throw FileError(code, places.close);
     }

@@ -5,29 +5,15 @@
 #include <limits>
 #include <string>
 
+#include "engine/text/FileError.h"
+
 namespace velmora {
 
-// The DOS-style codes of the error-text table that file operations report.
-enum class FileErrorCode : int {
-    kFileNotFound = 2,
-    kPathNotFound = 3,
-    kTooManyOpenFiles = 4,
-    kAccessDenied = 5,
-    kNotEnoughMemory = 8,
-    kInvalidFormat = 11,
-    kPathIsDirectory = 16,
-    kGeneralFailure = 31,
-    kDiskReadError = 100,
-    kDiskWriteError = 101,
-    kWriteProtected = 150,
-};
-
-// Throws FileError{code, place}.
-[[noreturn]] void ThrowFileError(FileErrorCode code, int place);
-
-// Reads exactly `size` bytes at `offset`; an end of file before that is a short read (100).
+// Reads exactly `size` bytes at `offset`; an end of file before that is a short read
+// (kDiskReadError).
 void ReadExactAt(int fd, int64_t offset, void* out, size_t size, int place);
-// Writes exactly `size` bytes at `offset`; a write that stops short is a write error (101).
+// Writes exactly `size` bytes at `offset`; a write that stops short is a write error
+// (kDiskWriteError).
 void WriteExactAt(int fd, int64_t offset, const void* data, size_t size, int place);
 
 // Opens a file that must be a regular file (flags as for open(2), O_CLOEXEC added). A pipe,

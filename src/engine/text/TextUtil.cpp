@@ -9,64 +9,6 @@ namespace velmora {
 
 namespace {
 
-// Texts of codes 1..31; the entry for 14 is the number itself.
-constexpr std::array<const char*, 31> kDosErrors = {"Invalid function number",
-                                                    "File not found",
-                                                    "Path not found",
-                                                    "Too many open files",
-                                                    "File access denied",
-                                                    "Invalid file handle",
-                                                    "Invalid file access code",
-                                                    "Not enough memory",
-                                                    "Bad memory address",
-                                                    "Invalid environemt",
-                                                    "Invalid format",
-                                                    "Invalid access code",
-                                                    "Invalid data",
-                                                    "14",
-                                                    "Disk not valid",
-                                                    "Path = directory",
-                                                    "Rename across drives",
-                                                    "Other file not found",
-                                                    "Diskette protected",
-                                                    "Drive unknown",
-                                                    "Drive not ready",
-                                                    "Undefined command",
-                                                    "Data error",
-                                                    "Request structure length",
-                                                    "Search error",
-                                                    "Disk format unknown",
-                                                    "Sector not found",
-                                                    "Out of paper",
-                                                    "Write error",
-                                                    "Read error",
-                                                    "General failure"};
-
-// Codes 100..106.
-constexpr std::array<const char*, 7> kIoErrors = {
-    "Disk read error",         "Disk write error",         "File not assigned",     "File not open",
-    "File not open for input", "File not open for output", "Invalid numeric format"};
-
-// Codes 150..162.
-constexpr std::array<const char*, 13> kCriticalErrors = {
-    "Disk is write-protected", "Unknown unit",       "Drive not ready",
-    "Unknown command",         "CRC error in data",  "Bad drive request structure length",
-    "Disk seek error",         "Unknown media type", "Sector not found",
-    "Printer out of paper",    "Printer not ready",  "Device read fault",
-    "Hardware failure"};
-
-// Codes 200..209.
-constexpr std::array<const char*, 10> kRuntimeErrors = {"Division by zero",
-                                                        "Range error",
-                                                        "Stack error",
-                                                        "Pile error",
-                                                        "Invalid pointer",
-                                                        "Floating point overflow",
-                                                        "Floating point underflow",
-                                                        "Invalid floating point",
-                                                        "Ovr manager not installed",
-                                                        "Ovr file drive error"};
-
 constexpr std::array<const char*, 7> kWeekdays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                   "Thursday", "Friday", "Saturday"};
 
@@ -81,17 +23,8 @@ bool IsGregorianLeap(long year) { return (year % 4 == 0 && year % 100 != 0) || y
 
 }  // namespace
 
-void CheckIO(int code, int place) {
-    if (code != 0) throw FileError(code, place);
-}
-
-std::string ErrorText(int code) {
-    if (code >= 1 && code <= 31) return kDosErrors[code - 1];
-    if (code == 80) return "File already exists";
-    if (code >= 100 && code <= 106) return kIoErrors[code - 100];
-    if (code >= 150 && code <= 162) return kCriticalErrors[code - 150];
-    if (code >= 200 && code <= 209) return kRuntimeErrors[code - 200];
-    return "Unknown error";
+void CheckIO(FileErrorCode code, int place) {
+    if (code != FileErrorCode::kNone) throw FileError(code, place);
 }
 
 std::string DateToText(const DateTimeBlock& date, int16_t dateOrder) {

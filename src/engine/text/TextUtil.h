@@ -13,15 +13,14 @@
 // caller (the program keeps the one current value beside its options).
 namespace velmora {
 
+enum class FileErrorCode : int;
+
 // Date order values: kDayFirst writes day/month/year; any other value month/day/year.
 constexpr int16_t kMonthFirst = 0;
 constexpr int16_t kDayFirst = 1;
 
-// Throws FileError{code, place} when the last file operation failed (code not 0).
-void CheckIO(int code, int place);
-
-// The text of a DOS-style file error code; "Unknown error" for a code without one.
-std::string ErrorText(int code);
+// Throws FileError{code, place} when the last file operation failed (code not kNone).
+void CheckIO(FileErrorCode code, int place);
 
 // " 6/15/1990" (month first) or "15/ 6/1990" (day first): day and month in two characters,
 // blank-padded, the year in at least four.

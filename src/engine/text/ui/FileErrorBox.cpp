@@ -3,14 +3,12 @@
 #include <QMessageBox>
 
 #include "engine/text/FileError.h"
-#include "engine/text/TextUtil.h"
 
 namespace velmora {
 
 void ShowFileError(const FileError& error, QWidget* parent) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(ErrorText(error.code())),
-                    QStringLiteral("Error %1 %2").arg(error.code()).arg(error.place()),
-                    QMessageBox::Ok, parent);
+                    QString::fromStdString(ErrorText(error)), QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("FileError"));
     box.exec();
 }

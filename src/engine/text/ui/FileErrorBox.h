@@ -6,7 +6,7 @@ namespace velmora {
 
 class FileError;
 
-// The file-error message box: the error's text as caption, "Error <code> <place>" as text,
+// The file-error message box: the code's text as caption, "Error <code> <place>" as text,
 // an OK button. The program goes on after it; only the failed command is abandoned.
 void ShowFileError(const FileError& error, QWidget* parent = nullptr);
 
