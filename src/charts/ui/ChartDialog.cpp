@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "engine/text/Cp1252.h"
 #include "engine/text/EntryFields.h"
 #include "engine/text/FileError.h"
 #include "engine/text/ValueChecks.h"
@@ -17,6 +16,7 @@
 #include "engine/text/ui/RealField.h"
 #include "engine/text/ui/TimeField.h"
 #include "places/ui/LocalityValidator.h"
+#include "platform/AnsiText.h"
 #include "settings/Options.h"
 
 namespace velmora {
@@ -26,11 +26,9 @@ namespace {
 constexpr int kNameLimit = 20;
 constexpr int kLocalityLimit = 29;
 
-QString FromField(std::string_view text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
-
 template <std::size_t N>
 void StoreField(std::array<char, N>& field, const QString& text, std::size_t limit) {
-    std::string bytes = Utf8ToCp1252(text.toStdString());
+    std::string bytes = ToAnsi(text);
     if (bytes.size() > limit) bytes.resize(limit);
     SetFieldText(field, bytes);
 }
@@ -127,11 +125,11 @@ ChartDialog::ChartDialog(const ChartRecord& record, int dateOrder, ChartDialogSe
     buttons->addWidget(cancel);
     grid->addLayout(buttons, row, 0, 1, 4);
 
-    name_->setText(FromField(FieldText(record_.name)));
-    firstName_->setText(FromField(FieldText(record_.firstName)));
-    remark_->setText(FromField(FieldText(record_.remark)));
+    name_->setText(FromAnsi(FieldText(record_.name)));
+    firstName_->setText(FromAnsi(FieldText(record_.firstName)));
+    remark_->setText(FromAnsi(FieldText(record_.remark)));
     (record_.sex == 1 ? man_ : woman_)->setChecked(true);
-    locality_->setText(FromField(FieldText(record_.locality)));
+    locality_->setText(FromAnsi(FieldText(record_.locality)));
     RefreshLocality();
     date_->Show(record_.birthTime);
     time_->Show(record_.birthTime);
@@ -174,7 +172,7 @@ void ChartDialog::RefreshLocality() {
             }
         }
     }
-    countryName_->setText(FromField(country));
+    countryName_->setText(FromAnsi(country));
     RefreshProvenance();
 }
 
@@ -182,8 +180,8 @@ void ChartDialog::RefreshProvenance() {
     if (provenance_ == nullptr || timeShift_ == nullptr) return;  // still being built
     provenance_->clear();
     if (!services_.findTimeShift || !IsAutoTimeShift(timeShift_->text().toStdString())) return;
-    const TypedDate date = ReadDate(date_->text().toLatin1().toStdString(), dateOrder_);
-    const TypedTime time = ReadTime(time_->text().toLatin1().toStdString());
+    const TypedDate date = ReadDate(ToAnsi(date_->text()), dateOrder_);
+    const TypedTime time = ReadTime(ToAnsi(time_->text()));
     if (!IsValidDate(date.year, date.month, date.day) || !IsValidTime(time)) return;
     ChartRecord probe = record_;
     probe.birthTime.year = static_cast<int16_t>(date.year);
@@ -200,7 +198,7 @@ void ChartDialog::RefreshProvenance() {
 }
 
 void ChartDialog::ShowProvenance(const TimeShiftFinding& finding) {
-    provenance_->setText(FromField(TimeShiftProvenance(finding)));
+    provenance_->setText(FromAnsi(TimeShiftProvenance(finding)));
 }
 
 bool ChartDialog::AcceptTimeShift() {
@@ -241,7 +239,7 @@ bool ChartDialog::AcceptTimeShift() {
     const bool clockChange = finding.reason == TimeShiftReason::kSkippedHour ||
                              finding.reason == TimeShiftReason::kRepeatedHour;
     QMessageBox box(clockChange ? QMessageBox::Warning : QMessageBox::NoIcon, QString(),
-                    FromField(TimeShiftQuestion(finding)), QMessageBox::Ok, this);
+                    FromAnsi(TimeShiftQuestion(finding)), QMessageBox::Ok, this);
     box.setObjectName(clockChange ? QStringLiteral("ClockChangeHour")
                                   : QStringLiteral("AdjustmentNotFound"));
     box.exec();

@@ -10,6 +10,7 @@
 #include "engine/text/ui/RangeRefusal.h"
 #include "engine/text/ui/RealField.h"
 #include "engine/text/ui/TimeField.h"
+#include "platform/AnsiText.h"
 
 namespace velmora {
 
@@ -66,7 +67,7 @@ ClockDialog::ClockDialog(Variant variant, ChartRecord& record, double& step, int
 }
 
 void ClockDialog::accept() {
-    step_ = ReadReal(stepField_->text().left(kStepReadLimit).toLatin1().toStdString());
+    step_ = ReadReal(ToAnsi(stepField_->text().left(kStepReadLimit)));
     // The date is checked first; a refusal keeps the dialog open with the field as typed.
     if (!date_->AcceptCheck(record_.birthTime)) return;
     if (!time_->AcceptCheck(record_.birthTime)) return;

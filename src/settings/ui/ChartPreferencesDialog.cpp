@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "engine/Ephemeris.h"
+#include "platform/AnsiText.h"
 #include "ui/DialogControls.h"
 
 namespace velmora {

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "engine/text/ui/RangeRefusal.h"
+#include "platform/AnsiText.h"
 #include "settings/OptionsDialogRules.h"
 #include "ui/DialogControls.h"
 
@@ -61,7 +62,7 @@ GraphPreferencesDialog::GraphPreferencesDialog(const Options& options, QWidget* 
 
 void GraphPreferencesDialog::accept() {
     // A zoom past 10 draws the wheel far outside its window.
-    const double zoom = ReadZoom(zoom_->text().toLatin1().toStdString());
+    const double zoom = ReadZoom(ToAnsi(zoom_->text()));
     if (!AcceptInRange(zoom_, zoom, kZoomRange)) return;
     buffer_.graphZoom = zoom;
     buffer_.useSymbols = symbols_->isChecked() ? 1 : 0;

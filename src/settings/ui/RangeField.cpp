@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "engine/text/ui/RealField.h"
+#include "platform/AnsiText.h"
 #include "settings/OptionsDialogRules.h"
 
 namespace velmora {
@@ -16,8 +17,8 @@ RangeField::RangeField(int limit, long minimum, long maximum, QWidget* parent)
 }
 
 bool RangeField::AcceptCheck() {
-    if (IsInRange(text().toLatin1().toStdString(), minimum_, maximum_)) return true;
-    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kRangeCaption),
+    if (IsInRange(ToAnsi(text()), minimum_, maximum_)) return true;
+    QMessageBox box(QMessageBox::Warning, FromAnsi(kRangeCaption),
                     QString::fromStdString(RangeMessage(minimum_, maximum_)), QMessageBox::Ok,
                     window());
     box.setObjectName(QStringLiteral("Validator"));

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "engine/text/EntryFields.h"
+#include "platform/AnsiText.h"
 
 namespace velmora {
 
@@ -20,9 +21,9 @@ void DateField::Show(const DateTimeBlock& date) {
 }
 
 bool DateField::AcceptCheck(DateTimeBlock& bound) {
-    const TypedDate date = ReadDate(text().toLatin1().toStdString(), dateOrder_);
+    const TypedDate date = ReadDate(ToAnsi(text()), dateOrder_);
     if (!IsValidDate(date.year, date.month, date.day)) {
-        QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kDateIncorrectCaption),
+        QMessageBox box(QMessageBox::Critical, FromAnsi(kDateIncorrectCaption),
                         QString::fromStdString(DateFormatHint(dateOrder_)), QMessageBox::Ok,
                         window());
         box.setObjectName(QStringLiteral("DateIncorrect"));

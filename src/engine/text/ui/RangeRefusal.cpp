@@ -3,11 +3,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include "platform/AnsiText.h"
+
 namespace velmora {
 
 bool AcceptInRange(QLineEdit* field, double value, RealRange range) {
     if (IsInRealRange(value, range)) return true;
-    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kRangeErrorCaption),
+    QMessageBox box(QMessageBox::Warning, FromAnsi(kRangeErrorCaption),
                     QString::fromStdString(RealRangeErrorText(range)), QMessageBox::Ok,
                     field->window());
     box.setObjectName(QStringLiteral("Validator"));

@@ -1,6 +1,7 @@
 #include "engine/text/ui/RealField.h"
 
 #include "engine/text/EntryFields.h"
+#include "platform/AnsiText.h"
 
 namespace velmora {
 
@@ -13,7 +14,7 @@ void RealField::Show(double value) {
     setText(QString::fromStdString(ShowReal(value, width_, decimals_)));
 }
 
-double RealField::Read() const { return ReadReal(text().toLatin1().toStdString()); }
+double RealField::Read() const { return ReadReal(ToAnsi(text())); }
 
 void RealField::SetCharacterFilter(std::function<bool(char)> allowed) {
     setValidator(new CharacterFilter(std::move(allowed), this));
