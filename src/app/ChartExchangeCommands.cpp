@@ -68,7 +68,7 @@ void ExportChartsCommand(ChartFile& file, const FileChooser& choose, QWidget* pa
     if (dialog.exec() != QDialog::Accepted || !choose) return;
     const std::vector<int> positions = dialog.chosen();
     if (positions.empty()) return;
-    const QString extension = QString::fromStdString(ExchangeFormatName(dialog.format()));
+    const QString extension = FromAnsi(ExchangeFormatName(dialog.format()));
     const std::optional<QString> path =
         choose(parent, QStringLiteral("charts.") + extension, extension);
     if (!path) return;

@@ -107,7 +107,7 @@ bool ChartTextWindow::SaveChart() {
         ShowFileError(error, this);
         return false;
     } catch (const ChartFileFull& full) {
-        QMessageBox::warning(this, windowTitle(), QString::fromUtf8(full.what()));
+        QMessageBox::warning(this, windowTitle(), FromAnsi(full.what()));
         return false;
     }
     saved_ = true;
@@ -226,10 +226,9 @@ void ChartTextWindow::ExportText() {
     try {
         WriteFileAtomically(chosen->toStdString(), model().Text(), kExportWritePlace);
     } catch (const FileError& error) {
-        QMessageBox box(
-            QMessageBox::Warning, QStringLiteral("Export to text file"),
-            QStringLiteral("%1\n%2").arg(*chosen, QString::fromStdString(ErrorText(error.code()))),
-            QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Export to text file"),
+                        QStringLiteral("%1\n%2").arg(*chosen, FromAnsi(ErrorText(error.code()))),
+                        QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("ExportFailed"));
         box.exec();
     }

@@ -238,7 +238,7 @@ void MainWindow::Dispatch(int id) {
     } catch (const FileError& error) {
         ShowFileError(error, this);
     } catch (const ChartFileFull& full) {
-        QMessageBox::warning(this, windowTitle(), QString::fromUtf8(full.what()));
+        QMessageBox::warning(this, windowTitle(), FromAnsi(full.what()));
     } catch (const std::exception& failure) {
         // Anything else a damaged file can cause ends this command only.
         QMessageBox::critical(this, windowTitle(), QString::fromLocal8Bit(failure.what()));
@@ -625,7 +625,7 @@ void MainWindow::LoadSideSettingsFile() {
     // Said once, without stopping the start: the defaults stand in for the damaged values
     // until the next change of the preferences writes the file again.
     QString text;
-    for (const std::string& problem : problems) text += QString::fromStdString(problem) + "\n";
+    for (const std::string& problem : problems) text += FromAnsi(problem) + "\n";
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Preferences"), text,
                                 QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("SideSettingsProblems"));

@@ -12,6 +12,7 @@
 #include "engine/text/SafeFile.h"
 #include "engine/text/TextUtil.h"
 #include "graphics/LineGraph.h"
+#include "platform/AnsiText.h"
 #include "platform/ColorMapping.h"
 #include "platform/PainterCanvas.h"
 
@@ -39,7 +40,7 @@ bool WriteFile(const QByteArray& bytes, const QString& path, QString* error) {
             *error = QStringLiteral("Error %1 %2: %3")
                          .arg(failure.code())
                          .arg(failure.place())
-                         .arg(QString::fromStdString(ErrorText(failure.code())));
+                         .arg(FromAnsi(ErrorText(failure.code())));
         }
         return false;
     }

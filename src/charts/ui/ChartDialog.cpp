@@ -80,7 +80,7 @@ ChartDialog::ChartDialog(const ChartRecord& record, int dateOrder, ChartDialogSe
     timeShift_ = new RealField(6, 2, this);
     timeShift_->setObjectName(QStringLiteral("114"));
     timeShift_->SetCharacterFilter(IsTimeShiftChar);
-    auto* dateLabel = new QLabel(QString::fromStdString(DateLabel(dateOrder_)), this);
+    auto* dateLabel = new QLabel(FromAnsi(DateLabel(dateOrder_)), this);
     dateLabel->setObjectName(QStringLiteral("201"));
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("1"));
@@ -179,7 +179,7 @@ void ChartDialog::RefreshLocality() {
 void ChartDialog::RefreshProvenance() {
     if (provenance_ == nullptr || timeShift_ == nullptr) return;  // still being built
     provenance_->clear();
-    if (!services_.findTimeShift || !IsAutoTimeShift(timeShift_->text().toStdString())) return;
+    if (!services_.findTimeShift || !IsAutoTimeShift(ToAnsi(timeShift_->text()))) return;
     const TypedDate date = ReadDate(ToAnsi(date_->text()), dateOrder_);
     const TypedTime time = ReadTime(ToAnsi(time_->text()));
     if (!IsValidDate(date.year, date.month, date.day) || !IsValidTime(time)) return;
@@ -202,7 +202,7 @@ void ChartDialog::ShowProvenance(const TimeShiftFinding& finding) {
 }
 
 bool ChartDialog::AcceptTimeShift() {
-    const std::string text = timeShift_->text().toStdString();
+    const std::string text = ToAnsi(timeShift_->text());
     if (!IsAutoTimeShift(text)) return true;
     TimeShiftFinding finding;
     finding.certain = false;
@@ -224,7 +224,7 @@ bool ChartDialog::AcceptTimeShift() {
     if (const auto problem = TimeShiftProblem(record_.timeShift)) {
         QMessageBox box(QMessageBox::Critical, windowTitle(),
                         QStringLiteral("The time tables give a %1; type the time shift.")
-                            .arg(QString::fromStdString(*problem)),
+                            .arg(FromAnsi(*problem)),
                         QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("ShiftOutOfRange"));
         box.exec();
@@ -252,7 +252,7 @@ bool ChartDialog::AcceptTimeShift() {
 // A line break or tab in a name would split the chart's line in lists and the index.
 bool ChartDialog::AcceptNames() {
     for (QLineEdit* field : {name_, firstName_, remark_}) {
-        if (!HasControlCharacter(field->text().toStdString())) continue;
+        if (!HasControlCharacter(ToAnsi(field->text()))) continue;
         QMessageBox box(QMessageBox::Critical, windowTitle(),
                         QStringLiteral("Names and remarks cannot hold control characters."),
                         QMessageBox::Ok, this);
@@ -269,10 +269,10 @@ bool ChartDialog::AcceptNames() {
 bool ChartDialog::AcceptPlace() {
     const auto problem = PlaceProblem(record_.latitude, record_.longitude);
     if (!problem) return true;
-    QMessageBox box(QMessageBox::Critical, windowTitle(),
-                    QStringLiteral("The place has %1; choose the locality again.")
-                        .arg(QString::fromStdString(*problem)),
-                    QMessageBox::Ok, this);
+    QMessageBox box(
+        QMessageBox::Critical, windowTitle(),
+        QStringLiteral("The place has %1; choose the locality again.").arg(FromAnsi(*problem)),
+        QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("PlaceOutOfRange"));
     box.exec();
     locality_->setFocus();

@@ -29,9 +29,9 @@ void IntegerRangeField::Show(long value) { setText(QString::number(value)); }
 
 bool IntegerRangeField::AcceptCheck() {
     const IntegerRange range{limits_.minimum, limits_.maximum};
-    if (RangeCheckedValue(text().toStdString(), range)) return true;
+    if (RangeCheckedValue(ToAnsi(text()), range)) return true;
     QMessageBox box(QMessageBox::Warning, FromAnsi(kRangeErrorCaption),
-                    QString::fromStdString(RangeErrorText(range)), QMessageBox::Ok, window());
+                    FromAnsi(RangeErrorText(range)), QMessageBox::Ok, window());
     box.setObjectName(QStringLiteral("Validator"));
     box.exec();
     setFocus();
@@ -39,7 +39,7 @@ bool IntegerRangeField::AcceptCheck() {
     return false;
 }
 
-int IntegerRangeField::Read() const { return FieldInteger(text().toStdString()); }
+int IntegerRangeField::Read() const { return FieldInteger(ToAnsi(text())); }
 
 SecondChartLocalityField::SecondChartLocalityField(ChartRecord& record, LocalityChooser chooser,
                                                    QWidget* parent)

@@ -40,7 +40,7 @@ TransitsDialog::TransitsDialog(const TransitsInput& input, int dateOrder, Locali
     int fieldRow = 0;
     grid->addWidget(new QLabel(QStringLiteral("Locality"), this), fieldRow++, 1);
     grid->addWidget(locality_, fieldRow++, 1);
-    grid->addWidget(new QLabel(QString::fromStdString(DateLabel(dateOrder)), this), fieldRow++, 1);
+    grid->addWidget(new QLabel(FromAnsi(DateLabel(dateOrder)), this), fieldRow++, 1);
     grid->addWidget(date_, fieldRow++, 1);
     grid->addWidget(new QLabel(QStringLiteral("Period in months:"), this), fieldRow++, 1);
     grid->addWidget(months_, fieldRow++, 1);

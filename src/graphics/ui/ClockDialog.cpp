@@ -46,7 +46,7 @@ ClockDialog::ClockDialog(Variant variant, ChartRecord& record, double& step, int
     cancel->setObjectName(QStringLiteral("2"));
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QString::fromStdString(DateLabel(dateOrder)), this), 0, 0);
+    grid->addWidget(new QLabel(FromAnsi(DateLabel(dateOrder)), this), 0, 0);
     grid->addWidget(date_, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Time"), this), 1, 0);
     grid->addWidget(time_, 1, 1);

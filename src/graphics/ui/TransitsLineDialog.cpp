@@ -39,7 +39,7 @@ TransitsLineDialog::TransitsLineDialog(ChartRecord& start, int& choice, double& 
     time_->setObjectName(QStringLiteral("202"));
     stepField_ = new RealField(6, 2, this);
     stepField_->setObjectName(QStringLiteral("203"));
-    grid->addWidget(new QLabel(QString::fromStdString(DateLabel(dateOrder)), this), 1, 0);
+    grid->addWidget(new QLabel(FromAnsi(DateLabel(dateOrder)), this), 1, 0);
     grid->addWidget(date_, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("Time"), this), 2, 0);
     grid->addWidget(time_, 2, 1);

@@ -34,7 +34,7 @@ GraphPreferencesDialog::GraphPreferencesDialog(const Options& options, QWidget* 
 
     zoom_ = new QLineEdit(this);
     zoom_->setObjectName(QStringLiteral("101"));
-    zoom_->setText(QString::fromStdString(ShowZoom(buffer_.graphZoom)));
+    zoom_->setText(FromAnsi(ShowZoom(buffer_.graphZoom)));
 
     auto* glyphs = new QButtonGroup(this);
     symbols_ = MakeRadio(this, glyphs, 102, QStringLiteral("Symbols"));

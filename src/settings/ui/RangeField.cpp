@@ -19,8 +19,7 @@ RangeField::RangeField(int limit, long minimum, long maximum, QWidget* parent)
 bool RangeField::AcceptCheck() {
     if (IsInRange(ToAnsi(text()), minimum_, maximum_)) return true;
     QMessageBox box(QMessageBox::Warning, FromAnsi(kRangeCaption),
-                    QString::fromStdString(RangeMessage(minimum_, maximum_)), QMessageBox::Ok,
-                    window());
+                    FromAnsi(RangeMessage(minimum_, maximum_)), QMessageBox::Ok, window());
     box.setObjectName(QStringLiteral("Validator"));
     box.exec();
     setFocus();

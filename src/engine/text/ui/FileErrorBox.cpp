@@ -4,11 +4,12 @@
 
 #include "engine/text/FileError.h"
 #include "engine/text/TextUtil.h"
+#include "platform/AnsiText.h"
 
 namespace velmora {
 
 void ShowFileError(const FileError& error, QWidget* parent) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(ErrorText(error.code())),
+    QMessageBox box(QMessageBox::NoIcon, FromAnsi(ErrorText(error.code())),
                     QStringLiteral("Error %1 %2").arg(error.code()).arg(error.place()),
                     QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("FileError"));

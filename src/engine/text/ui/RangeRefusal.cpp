@@ -10,8 +10,7 @@ namespace velmora {
 bool AcceptInRange(QLineEdit* field, double value, RealRange range) {
     if (IsInRealRange(value, range)) return true;
     QMessageBox box(QMessageBox::Warning, FromAnsi(kRangeErrorCaption),
-                    QString::fromStdString(RealRangeErrorText(range)), QMessageBox::Ok,
-                    field->window());
+                    FromAnsi(RealRangeErrorText(range)), QMessageBox::Ok, field->window());
     box.setObjectName(QStringLiteral("Validator"));
     box.exec();
     field->setFocus();

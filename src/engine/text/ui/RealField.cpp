@@ -10,9 +10,7 @@ RealField::RealField(int width, int decimals, QWidget* parent)
     setMaxLength(width);
 }
 
-void RealField::Show(double value) {
-    setText(QString::fromStdString(ShowReal(value, width_, decimals_)));
-}
+void RealField::Show(double value) { setText(FromAnsi(ShowReal(value, width_, decimals_))); }
 
 double RealField::Read() const { return ReadReal(ToAnsi(text())); }
 

@@ -9,7 +9,7 @@ namespace velmora {
 
 TimeField::TimeField(QWidget* parent) : QLineEdit(parent) { setMaxLength(kTimeFieldLimit); }
 
-void TimeField::Show(const DateTimeBlock& time) { setText(QString::fromStdString(ShowTime(time))); }
+void TimeField::Show(const DateTimeBlock& time) { setText(FromAnsi(ShowTime(time))); }
 
 bool TimeField::AcceptCheck(DateTimeBlock& bound) {
     const TypedTime time = ReadTime(ToAnsi(text()));
