@@ -371,7 +371,7 @@ TEST(ChartDialogTest, TimeShiftFieldTakesOnlyNumberAndAutoCharacters) {
 // fields as the same letters.
 TEST(ChartDialogTest, CodePageLettersBeyondLatin1AreStoredAndShownBack) {
     ChartRecord record = Record();
-    std::vector<QString> shownBack;
+    QStringList shownBack;
     ModalScript script({{"NEWCHART",
                          [](QWidget* dialog) {
                              auto* name = Control<QLineEdit>(dialog, "101");
@@ -392,8 +392,7 @@ TEST(ChartDialogTest, CodePageLettersBeyondLatin1AreStoredAndShownBack) {
     EXPECT_EQ(FieldText(record.remark), "5\x89");
     EXPECT_FALSE(ChartDialog::EditChart(record, kMonthFirst, Services(), nullptr));
     EXPECT_TRUE(script.done());
-    EXPECT_EQ(shownBack, (std::vector<QString>{QStringLiteral("€uro"), QStringLiteral("Œuvre"),
-                                               QStringLiteral("5‰")}));
+    EXPECT_EQ(shownBack.join(QLatin1Char('|')).toStdString(), "€uro|Œuvre|5‰");
 }
 
 TEST(ChartDialogTest, ChooserListsKeysAndReturnsThePosition) {

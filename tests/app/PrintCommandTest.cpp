@@ -117,7 +117,7 @@ TEST_F(PrintCommandTest, CodePageLettersBeyondLatin1ReachThePaper) {
     const ChartTextWindow* chart =
         NewChartByKeys(QStringLiteral("€uro"), QStringLiteral("Œuvre"), "12/25/1980", "9.05");
     ASSERT_NE(chart, nullptr);
-    EXPECT_EQ(chart->windowTitle(), QStringLiteral("€uro Œuvre"));
+    EXPECT_EQ(chart->windowTitle().toStdString(), "€uro Œuvre");
     ASSERT_FALSE(Lines(chart).empty());
     EXPECT_EQ(Lines(chart)[0], "HEADER \x80uro \x8Cuvre");
     UsePdfPrinter();
