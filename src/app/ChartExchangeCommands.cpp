@@ -5,10 +5,10 @@
 
 #include "app/ChartExportDialog.h"
 #include "charts/ChartFile.h"
-#include "engine/text/Cp1252.h"
 #include "engine/text/SafeFile.h"
 #include "exchange/ChartImport.h"
 #include "exchange/ExchangeFormat.h"
+#include "platform/AnsiText.h"
 
 namespace velmora {
 
@@ -23,7 +23,7 @@ void ShowSummary(const ImportSummary& summary, QWidget* parent) {
     QString details;
     for (size_t i = 0; i < lines.size(); ++i) {
         QString& text = i < 3 ? head : details;
-        text += QString::fromStdString(Cp1252ToUtf8(lines[i])) + QLatin1Char('\n');
+        text += FromAnsi(lines[i]) + QLatin1Char('\n');
     }
     // The refused records come right after the three counts.
     QMessageBox box(summary.refused.empty() ? QMessageBox::Information : QMessageBox::Warning,
@@ -68,7 +68,7 @@ void ExportChartsCommand(ChartFile& file, const FileChooser& choose, QWidget* pa
     if (dialog.exec() != QDialog::Accepted || !choose) return;
     const std::vector<int> positions = dialog.chosen();
     if (positions.empty()) return;
-    const QString extension = QString::fromStdString(ExchangeFormatName(dialog.format()));
+    const QString extension = FromAnsi(ExchangeFormatName(dialog.format()));
     const std::optional<QString> path =
         choose(parent, QStringLiteral("charts.") + extension, extension);
     if (!path) return;

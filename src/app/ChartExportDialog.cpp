@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "engine/text/Cp1252.h"
+#include "platform/AnsiText.h"
 #include "ui/DialogControls.h"
 
 namespace velmora {
@@ -31,7 +31,7 @@ ChartExportDialog::ChartExportDialog(const std::vector<std::string>& entries, QW
     for (const std::string& entry : entries) {
         std::string text = entry.substr(0, std::min(entry.size(), kEntryLength));
         if (const std::size_t nul = text.find('\0'); nul != std::string::npos) text.resize(nul);
-        list_->addItem(QString::fromStdString(Cp1252ToUtf8(text)));
+        list_->addItem(FromAnsi(text));
     }
     list_->selectAll();
 

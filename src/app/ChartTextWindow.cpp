@@ -11,7 +11,6 @@
 #include "charts/ChartFile.h"
 #include "charts/ChartNaming.h"
 #include "charts/ChartRecordCodec.h"
-#include "engine/text/Cp1252.h"
 #include "engine/text/FileError.h"
 #include "engine/text/SafeFile.h"
 #include "engine/text/TextUtil.h"
@@ -21,6 +20,7 @@
 #include "graphics/ui/GraphicWindowHost.h"
 #include "graphics/ui/SecondGraphCommands.h"
 #include "graphics/ui/WheelWindow.h"
+#include "platform/AnsiText.h"
 #include "platform/Printer.h"
 #include "reports/PrintReport.h"
 #include "reports/ReportPrintout.h"
@@ -65,7 +65,7 @@ void ChartTextWindow::ApplyTextFont() {
 
 void ChartTextWindow::SetUp() {
     NameUnnamedChart(record_, host_.dateOrder());
-    setWindowTitle(QString::fromStdString(Cp1252ToUtf8(TitleOf(kind_, record_))));
+    setWindowTitle(FromAnsi(TitleOf(kind_, record_)));
     host_.sections().Header(record_, host_.options(), model());
     BuildView();
 }
@@ -107,7 +107,7 @@ bool ChartTextWindow::SaveChart() {
         ShowFileError(error, this);
         return false;
     } catch (const ChartFileFull& full) {
-        QMessageBox::warning(this, windowTitle(), QString::fromUtf8(full.what()));
+        QMessageBox::warning(this, windowTitle(), FromAnsi(full.what()));
         return false;
     }
     saved_ = true;
@@ -116,7 +116,7 @@ bool ChartTextWindow::SaveChart() {
 
 void ChartTextWindow::SaveChartInFile(ChartFile& file) {
     const int position = stored_.PositionIn(file);
-    const QString fileName = QString::fromStdString(Cp1252ToUtf8(file.chartPath()));
+    const QString fileName = FromAnsi(file.chartPath());
     if (position >= 0 && saved_) {
         QMessageBox box(QMessageBox::Information, windowTitle(),
                         QStringLiteral("This chart is already saved in the chart file."),
@@ -213,24 +213,22 @@ void ChartTextWindow::ExportText() {
         ProposedExportName(FieldText(record_.name), FieldText(record_.firstName),
                            FieldText(options.documentDir), extension);
     const std::optional<QString> chosen =
-        host_.ChooseExportFile(QString::fromStdString(Cp1252ToUtf8(proposed)),
-                               QString::fromStdString(Cp1252ToUtf8(extension)), this);
+        host_.ChooseExportFile(FromAnsi(proposed), FromAnsi(extension), this);
     if (!chosen || chosen->isEmpty()) return;
 
     const QFileInfo info(*chosen);
-    std::string directory = Utf8ToCp1252(info.absolutePath().toStdString());
+    std::string directory = ToAnsi(info.absolutePath());
     if (directory.size() < options.documentDir.size()) SetFieldText(options.documentDir, directory);
-    const std::string suffix = Utf8ToCp1252(info.suffix().toStdString());
+    const std::string suffix = ToAnsi(info.suffix());
     if (!suffix.empty() && suffix.size() < options.documentExt.size())
         SetFieldText(options.documentExt, suffix);
 
     try {
         WriteFileAtomically(chosen->toStdString(), model().Text(), kExportWritePlace);
     } catch (const FileError& error) {
-        QMessageBox box(
-            QMessageBox::Warning, QStringLiteral("Export to text file"),
-            QStringLiteral("%1\n%2").arg(*chosen, QString::fromStdString(ErrorText(error.code()))),
-            QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Export to text file"),
+                        QStringLiteral("%1\n%2").arg(*chosen, FromAnsi(ErrorText(error.code()))),
+                        QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("ExportFailed"));
         box.exec();
     }
@@ -419,8 +417,8 @@ void ChartTextWindow::PrintReportAndWheel(const PrintReport& report) {
         printer->Print(reportPages, window());
         return;
     }
-    GraphPrintout wheelPage(Utf8ToCp1252(wheel->windowTitle().toStdString()), wheel->graph(),
-                            wheel->Proportional(), PaperRatio(printer->Paper()), options);
+    GraphPrintout wheelPage(ToAnsi(wheel->windowTitle()), wheel->graph(), wheel->Proportional(),
+                            PaperRatio(printer->Paper()), options);
     PrintoutSequence all({&reportPages, &wheelPage});
     printer->Print(all, window());
 }

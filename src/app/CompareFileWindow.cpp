@@ -2,7 +2,7 @@
 
 #include <QFontDatabase>
 
-#include "engine/text/Cp1252.h"
+#include "platform/AnsiText.h"
 
 namespace velmora {
 
@@ -14,7 +14,7 @@ CompareFileWindow::CompareFileWindow(const QString& title, const std::vector<std
     setWindowTitle(title);
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     for (const std::string& line : lines) {
-        QString text = QString::fromStdString(Cp1252ToUtf8(line));
+        QString text = FromAnsi(line);
         text.replace(QLatin1Char('\t'), QStringLiteral("  "));
         addItem(text);
     }

@@ -12,9 +12,9 @@ namespace velmora {
 
 namespace {
 
-QAction* FrameAction(QMainWindow& frame, const char* name, const QKeySequence& key) {
+QAction* FrameAction(QMainWindow& frame, const QString& name, const QKeySequence& key) {
     auto* action = new QAction(&frame);
-    action->setObjectName(QString::fromLatin1(name));
+    action->setObjectName(name);
     action->setShortcut(key);
     action->setShortcutContext(Qt::WindowShortcut);
     frame.addAction(action);
@@ -39,13 +39,15 @@ void KeepMenuKeysOnFrame(QMainWindow& frame, const std::map<int, QAction*>& acti
 }
 
 void AddChildWindowKeys(QMainWindow& frame, QMdiArea& area) {
-    QObject::connect(FrameAction(frame, "CloseChild", QKeySequence(Qt::CTRL | Qt::Key_F4)),
-                     &QAction::triggered, &area, &QMdiArea::closeActiveSubWindow);
-    QObject::connect(FrameAction(frame, "NextChild", QKeySequence(Qt::CTRL | Qt::Key_Tab)),
-                     &QAction::triggered, &area, &QMdiArea::activateNextSubWindow);
     QObject::connect(
-        FrameAction(frame, "PreviousChild", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)),
-        &QAction::triggered, &area, &QMdiArea::activatePreviousSubWindow);
+        FrameAction(frame, QStringLiteral("CloseChild"), QKeySequence(Qt::CTRL | Qt::Key_F4)),
+        &QAction::triggered, &area, &QMdiArea::closeActiveSubWindow);
+    QObject::connect(
+        FrameAction(frame, QStringLiteral("NextChild"), QKeySequence(Qt::CTRL | Qt::Key_Tab)),
+        &QAction::triggered, &area, &QMdiArea::activateNextSubWindow);
+    QObject::connect(FrameAction(frame, QStringLiteral("PreviousChild"),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)),
+                     &QAction::triggered, &area, &QMdiArea::activatePreviousSubWindow);
 }
 
 void LeaveCloseKeyToFrame(QMdiSubWindow& sub) {

@@ -29,7 +29,6 @@
 #include "charts/ChartListEntry.h"
 #include "charts/ui/ChartChooser.h"
 #include "charts/ui/ChartDialog.h"
-#include "engine/text/Cp1252.h"
 #include "engine/text/FileError.h"
 #include "engine/text/TextUtil.h"
 #include "engine/text/ui/FileErrorBox.h"
@@ -41,6 +40,7 @@
 #include "places/CountryTable.h"
 #include "places/LocalitySearch.h"
 #include "places/ui/LocalitiesBrowser.h"
+#include "platform/AnsiText.h"
 #include "platform/Printer.h"
 #include "settings/HelpPages.h"
 #include "settings/OptionsFile.h"
@@ -238,7 +238,7 @@ void MainWindow::Dispatch(int id) {
     } catch (const FileError& error) {
         ShowFileError(error, this);
     } catch (const ChartFileFull& full) {
-        QMessageBox::warning(this, windowTitle(), QString::fromUtf8(full.what()));
+        QMessageBox::warning(this, windowTitle(), FromAnsi(full.what()));
     } catch (const std::exception& failure) {
         // Anything else a damaged file can cause ends this command only.
         QMessageBox::critical(this, windowTitle(), QString::fromLocal8Bit(failure.what()));
@@ -350,8 +350,7 @@ void MainWindow::ShowChartFileInUse() {
     const std::filesystem::path path = FieldText(options_.chartFileName) + ".40e";
     std::error_code error;
     const std::filesystem::path full = std::filesystem::absolute(path, error);
-    const QString shown =
-        QString::fromStdString(Cp1252ToUtf8((error ? path : full.lexically_normal()).string()));
+    const QString shown = FromAnsi((error ? path : full.lexically_normal()).string());
     chartFileLabel_->setText(QStringLiteral("Chart file: %1").arg(shown));
     if (startHint_) startHint_->SetChartFile(shown);
 }
@@ -528,8 +527,7 @@ void MainWindow::DeleteChart() {
     box.setObjectName(QStringLiteral("DeleteQuery"));
     // The question names the chart it deletes.
     if (const ChartTextWindow* window = activeChartWindow())
-        box.setInformativeText(QString::fromStdString(
-            Cp1252ToUtf8(ChartEntryText(window->record(), DateOrderOf(options_)))));
+        box.setInformativeText(FromAnsi(ChartEntryText(window->record(), DateOrderOf(options_))));
     box.setWindowModality(Qt::ApplicationModal);
     if (box.exec() == QMessageBox::Yes) chartFile().DeleteChart(position);
 }
@@ -538,7 +536,7 @@ void MainWindow::ChooseChartFile() {
     if (!services_.chooseChartFile) return;
     const std::optional<QString> chosen = services_.chooseChartFile(this, QString(), "40e");
     if (!chosen) return;
-    std::string path = Utf8ToCp1252(chosen->toStdString());
+    std::string path = ToAnsi(*chosen);
     // The stored name carries no extension; a name without ".40e" is taken whole.
     if (path.size() > kChartFileExtensionLength) {
         std::string extension = path.substr(path.size() - kChartFileExtensionLength);
@@ -561,7 +559,7 @@ void MainWindow::ChooseChartFile() {
 bool MainWindow::ConfirmNewChartFile(const std::string& stem) {
     std::error_code error;
     if (std::filesystem::exists(stem + ".40e", error)) return true;
-    const QString name = QString::fromStdString(Cp1252ToUtf8(stem + ".40e"));
+    const QString name = FromAnsi(stem + ".40e");
     QMessageBox box(QMessageBox::Question, QStringLiteral("Chart file"),
                     QStringLiteral("The chart file %1 does not exist.").arg(name),
                     QMessageBox::Yes | QMessageBox::No, this);
@@ -572,12 +570,12 @@ bool MainWindow::ConfirmNewChartFile(const std::string& stem) {
 
 void MainWindow::OptionsCycle(int id) {
     OptionsFile file(options_, services_.optionsFileName);
-    const QString current = QString::fromStdString(Cp1252ToUtf8(file.fileName()));
+    const QString current = FromAnsi(file.fileName());
     auto choose = [&](const FileChooser& chooser) -> std::optional<std::string> {
         if (!chooser) return std::nullopt;
         const std::optional<QString> chosen = chooser(this, current, QStringLiteral("cfg"));
         if (!chosen) return std::nullopt;
-        return Utf8ToCp1252(chosen->toStdString());
+        return ToAnsi(*chosen);
     };
     try {
         switch (id) {
@@ -635,7 +633,7 @@ void MainWindow::LoadSideSettingsFile() {
     // Said once, without stopping the start: the defaults stand in for the damaged values
     // until the next change of the preferences writes the file again.
     QString text;
-    for (const std::string& problem : problems) text += QString::fromStdString(problem) + "\n";
+    for (const std::string& problem : problems) text += FromAnsi(problem) + "\n";
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Preferences"), text,
                                 QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("SideSettingsProblems"));

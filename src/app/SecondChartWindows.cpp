@@ -9,13 +9,13 @@
 #include "charts/Progression.h"
 #include "charts/SecondChart.h"
 #include "charts/SolarReturn.h"
-#include "engine/text/Cp1252.h"
 #include "engine/text/FileError.h"
 #include "engine/text/FixedText.h"
 #include "engine/text/TextUtil.h"
 #include "engine/text/ui/FileErrorBox.h"
 #include "places/AutoTimeShift.h"
 #include "places/LocalTimeAtPlace.h"
+#include "platform/AnsiText.h"
 #include "secondchart/CompareFile.h"
 #include "secondchart/MidPoints.h"
 #include "secondchart/PositionSource.h"
@@ -52,7 +52,7 @@ public:
 };
 
 void NoMoment(const char* title, QWidget* parent) {
-    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(title),
+    QMessageBox box(QMessageBox::Warning, FromAnsi(title),
                     QStringLiteral("No moment can be found for this chart."), QMessageBox::Ok,
                     parent);
     box.setObjectName(QStringLiteral("NoMoment"));
@@ -137,9 +137,9 @@ void ShowCompareFile(const CompareFileInput& filters, const ChartRecord& chart,
     CompareFileReport(lines, matches, host.options());
     std::vector<int> positions;
     for (const CompareMatch& match : matches) positions.push_back(match.index);
+    const QString title = FromAnsi("Compare to file " + Title(chart));
     auto* window = new CompareFileWindow(
-        QString::fromStdString(Cp1252ToUtf8("Compare to file " + Title(chart))), lines.lines,
-        std::move(positions), [&host, chart](int position) {
+        title, lines.lines, std::move(positions), [&host, chart](int position) {
             try {
                 ShowTwoCharts(host.chartFile().ReadChart(position), chart, host);
             } catch (const FileError& error) {

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/text/Cp1252.h"
+#include "platform/AnsiText.h"
 
 namespace velmora {
 
@@ -34,7 +34,7 @@ QStringList FamiliesForFace(std::string_view face) {
     if (SameFace(face, "Courier New") || SameFace(face, "Courier"))
         return {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")};
     if (SameFace(face, "Wingdings") || face.empty()) return {QStringLiteral("DejaVu Sans")};
-    return {QString::fromStdString(Cp1252ToUtf8(face)), QStringLiteral("DejaVu Sans")};
+    return {FromAnsi(face), QStringLiteral("DejaVu Sans")};
 }
 
 // Cell height (ascent + descent) per pixel of em size, measured once per family.
@@ -94,7 +94,7 @@ QFont FontFromLogFont(const LogFont& font) {
 }
 
 QString TextForFont(std::string_view text, const FontDescription& font) {
-    if (!IsSymbolFont(font)) return QString::fromStdString(Cp1252ToUtf8(text));
+    if (!IsSymbolFont(font)) return FromAnsi(text);
     QString result;
     result.reserve(static_cast<qsizetype>(text.size()));
     for (char c : text) {

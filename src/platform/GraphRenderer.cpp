@@ -11,6 +11,7 @@
 #include "engine/text/FileError.h"
 #include "engine/text/SafeFile.h"
 #include "graphics/LineGraph.h"
+#include "platform/AnsiText.h"
 #include "platform/ColorMapping.h"
 #include "platform/PainterCanvas.h"
 
@@ -35,7 +36,7 @@ bool WriteFile(const QByteArray& bytes, const QString& path, QString* error) {
                             kPictureWritePlace);
     } catch (const FileError& failure) {
         if (error) {
-            *error = QString::fromStdString(ErrorLine(failure));
+            *error = FromAnsi(ErrorLine(failure));
         }
         return false;
     }

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/text/Cp1252.h"
 #include "graphics/Canvas.h"
+#include "platform/AnsiText.h"
 #include "platform/FontMapping.h"
 #include "platform/PainterCanvas.h"
 
@@ -25,7 +25,7 @@ class PrinterMeasurer : public TextMeasurer {
 public:
     explicit PrinterMeasurer(const QFontMetrics& metrics) : metrics_(metrics) {}
     int TextWidth(std::string_view text) const override {
-        return metrics_.horizontalAdvance(QString::fromStdString(Cp1252ToUtf8(text)));
+        return metrics_.horizontalAdvance(FromAnsi(text));
     }
     int AverageCharWidth() const override { return std::max(1, metrics_.averageCharWidth()); }
     int LineHeight() const override { return std::max(1, metrics_.height()); }
@@ -93,8 +93,7 @@ public:
         painter_->save();
         painter_->setFont(fonts_.back());
         painter_->setPen(Qt::black);
-        painter_->drawText(x, y + measurers_.back()->Ascent(),
-                           QString::fromStdString(Cp1252ToUtf8(text)));
+        painter_->drawText(x, y + measurers_.back()->Ascent(), FromAnsi(text));
         painter_->restore();
     }
 
@@ -234,8 +233,7 @@ Printer::Printer(PrinterDialogs dialogs)
 Printer::~Printer() = default;
 
 PrintOutcome Printer::Print(Printout& printout, QWidget* parent) {
-    QtPrintJob job(*printer_, dialogs_, parent,
-                   QString::fromStdString(Cp1252ToUtf8(printout.title())));
+    QtPrintJob job(*printer_, dialogs_, parent, FromAnsi(printout.title()));
     const PrintOutcome outcome = RunPrintout(printout, job);
     if (job.cancelled()) return PrintOutcome::kCancelled;
     if (outcome == PrintOutcome::kFailed && dialogs_.error) dialogs_.error(parent, job.error());

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include "platform/AnsiText.h"
-
 class QButtonGroup;
 class QCheckBox;
 class QDialog;
@@ -13,7 +11,6 @@ class QRadioButton;
 class QWidget;
 
 // Small builders shared by the dialogs: controls named by their ids and the OK and Cancel row.
-// (The dialogs' text conversion, FromAnsi and ToAnsi, comes with this header.)
 namespace velmora {
 
 QCheckBox* MakeCheck(QWidget* parent, int id, const QString& text);

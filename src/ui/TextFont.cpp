@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QFontInfo>
 
-#include "engine/text/Cp1252.h"
 #include "graphics/Canvas.h"
+#include "platform/AnsiText.h"
 #include "platform/ColorMapping.h"
 #include "platform/FontMapping.h"
 
@@ -23,7 +23,7 @@ LogFont LogFontOf(const QFont& font) {
     result.italic = font.italic() ? 1 : 0;
     result.underline = font.underline() ? 1 : 0;
     result.strikeOut = font.strikeOut() ? 1 : 0;
-    const std::string face = Utf8ToCp1252(font.family().toStdString());
+    const std::string face = ToAnsi(font.family());
     SetFieldText(result.faceName, face);
     return result;
 }

@@ -100,8 +100,8 @@ ChartTextWindow* AppFixture::NewChartByKeys(const QString& name, const QString& 
                                             const QString& date, const QString& time,
                                             const QString& shift) {
     ModalScript script({{"NEWCHART", [&](QWidget* dialog) {
-                             QTest::keyClicks(Control<QLineEdit>(dialog, "101"), name);
-                             QTest::keyClicks(Control<QLineEdit>(dialog, "102"), firstName);
+                             TypeText(Control<QLineEdit>(dialog, "101"), name);
+                             TypeText(Control<QLineEdit>(dialog, "102"), firstName);
                              Control<QLineEdit>(dialog, "112")->setText(date);
                              Control<QLineEdit>(dialog, "113")->setText(time);
                              Control<QLineEdit>(dialog, "114")->setText(shift);

@@ -366,6 +366,35 @@ TEST(ChartDialogTest, TimeShiftFieldTakesOnlyNumberAndAutoCharacters) {
     EXPECT_EQ(Control<QLineEdit>(&dialog, "113")->maxLength(), 5);
 }
 
+// The code page holds letters Latin-1 lacks (the euro sign 0x80, the OE ligature 0x8C, the per
+// mille sign 0x89): typed, they go into the record as those bytes, and they come back into the
+// fields as the same letters.
+TEST(ChartDialogTest, CodePageLettersBeyondLatin1AreStoredAndShownBack) {
+    ChartRecord record = Record();
+    QStringList shownBack;
+    ModalScript script({{"NEWCHART",
+                         [](QWidget* dialog) {
+                             auto* name = Control<QLineEdit>(dialog, "101");
+                             name->clear();
+                             TypeText(name, QStringLiteral("€uro"));
+                             TypeText(Control<QLineEdit>(dialog, "102"), QStringLiteral("Œuvre"));
+                             TypeText(Control<QLineEdit>(dialog, "103"), QStringLiteral("5‰"));
+                             ClickLater(Control<QPushButton>(dialog, "1"));
+                         }},
+                        {"NEWCHART", [&](QWidget* dialog) {
+                             for (const char* id : {"101", "102", "103"})
+                                 shownBack.push_back(Control<QLineEdit>(dialog, id)->text());
+                             ClickLater(Control<QPushButton>(dialog, "2"));
+                         }}});
+    ASSERT_TRUE(ChartDialog::EditChart(record, kMonthFirst, Services(), nullptr));
+    EXPECT_EQ(FieldText(record.name), "\x80uro");
+    EXPECT_EQ(FieldText(record.firstName), "\x8Cuvre");
+    EXPECT_EQ(FieldText(record.remark), "5\x89");
+    EXPECT_FALSE(ChartDialog::EditChart(record, kMonthFirst, Services(), nullptr));
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(shownBack.join(QLatin1Char('|')).toStdString(), "€uro|Œuvre|5‰");
+}
+
 TEST(ChartDialogTest, ChooserListsKeysAndReturnsThePosition) {
     const std::string key(std::string("SMITH ANN ") + std::string(12, '\0'));
     const std::vector<std::string> entries = {key, "JONES BOB LONGER REMARK"};

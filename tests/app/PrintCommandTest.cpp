@@ -110,6 +110,28 @@ TEST_F(PrintCommandTest, WindowPrintHasTheWindowsLinesAndNoHeader) {
     EXPECT_FALSE(text.contains(QStringLiteral("Velmora for Windows")));
 }
 
+// A name with the euro sign and the OE ligature (bytes 0x80 and 0x8C in the record) keeps its
+// letters in the window's title, its lines, the printed page and the printed document's title.
+TEST_F(PrintCommandTest, CodePageLettersBeyondLatin1ReachThePaper) {
+    StartWindow();
+    const ChartTextWindow* chart =
+        NewChartByKeys(QStringLiteral("€uro"), QStringLiteral("Œuvre"), "12/25/1980", "9.05");
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->windowTitle().toStdString(), "€uro Œuvre");
+    ASSERT_FALSE(Lines(chart).empty());
+    EXPECT_EQ(Lines(chart)[0], "HEADER \x80uro \x8Cuvre");
+    UsePdfPrinter();
+    window_->Dispatch(cmd::kPrintWindow);
+    EXPECT_TRUE(errors_.empty());
+    const QString text = PdfText(Pdf());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("HEADER €uro Œuvre "))) << text.toStdString();
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {Pdf()});
+    info.waitForFinished(30000);
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
+                    .contains(QRegularExpression(QStringLiteral("Title:\\s+€uro Œuvre\n"))));
+}
+
 TEST_F(PrintCommandTest, AllPrintsTheChartTheAspectsAndTheAnalysisAsOneReport) {
     // The shipped analysis text, found by the default options in the workspace.
     ASSERT_TRUE(QFile::copy(QStringLiteral(VELMORA_DATA_DIR "/analyse.ENG"),

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QMessageBox>
+#include <QTest>
 
 namespace velmora::testing {
 
@@ -106,6 +107,17 @@ void ClickBoxButton(QWidget* box, int standardButton) {
 QString BoxText(QWidget* box) {
     auto* messageBox = qobject_cast<QMessageBox*>(box);
     return messageBox == nullptr ? QString() : messageBox->text();
+}
+
+void TypeText(QWidget* widget, const QString& text) {
+    for (const QChar letter : text) {
+        if (letter.unicode() < 0x80) {
+            QTest::keyClick(widget, static_cast<char>(letter.unicode()));
+        } else {
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(letter),
+                                Qt::NoModifier);
+        }
+    }
 }
 
 }  // namespace velmora::testing

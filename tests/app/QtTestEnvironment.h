@@ -50,5 +50,8 @@ T* Control(QWidget* parent, const char* name) {
 void ClickBoxButton(QWidget* box, int standardButton);
 // Text of a message box.
 QString BoxText(QWidget* box);
+// Types the text into the widget one key at a time, as QTest::keyClicks does, letters beyond
+// ASCII included (keyClicks knows the keys of ASCII only and stops on the others).
+void TypeText(QWidget* widget, const QString& text);
 
 }  // namespace velmora::testing

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "CliRun.h"
@@ -277,6 +278,36 @@ TEST_F(CliProgramTest, ChartFileAddListShowExportDelete) {
     EXPECT_EQ(Run({"charts", "delete", "2"}).status, 2);
     EXPECT_EQ(Run({"charts", "delete", "0"}).status, 0);
     EXPECT_EQ(Run({"charts", "list"}).out, "0\tSMITH ANN \n");
+}
+
+// The code page's 0x80..0x9F range holds letters Latin-1 lacks: the euro sign (0x80), the OE
+// ligature (0x8C, small 0x9C), the per mille sign (0x89), z with caron (0x9E, capital 0x8E).
+// Typed in UTF-8, they are stored as those bytes and come back in UTF-8 everywhere.
+TEST_F(CliProgramTest, CodePageLettersBeyondLatin1AreStoredAndShown) {
+    std::vector<std::string> arguments = {"charts",  "add",   "--name",   "€uro",
+                                          "--first", "œuvre", "--remark", "Œ‰ž"};
+    arguments.insert(arguments.end(), kSeattle.begin(), kSeattle.end());
+    const CliResult added = Run(arguments);
+    ASSERT_EQ(added.status, 0) << added.err;
+    EXPECT_EQ(added.out, "0\t€URO ŒUVRE Œ‰Ž\n");  // the key is upper-cased in the code page
+    EXPECT_EQ(Run({"charts", "list"}).out, added.out);
+    const nlohmann::json list = nlohmann::json::parse(Run({"charts", "list", "--json"}).out);
+    EXPECT_EQ(list["charts"][0]["key"], "€URO ŒUVRE Œ‰Ž");
+
+    std::ifstream file(workspace_.path() / "CHART.40e", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    for (const char* stored : {"\x80uro", "\x9Cuvre", "\x8C\x89\x9E"})
+        EXPECT_NE(bytes.find(stored), std::string::npos) << stored;
+
+    const nlohmann::json shown = nlohmann::json::parse(Run({"charts", "show", "0"}).out);
+    EXPECT_EQ(shown["name"], "€uro");
+    EXPECT_EQ(shown["firstName"], "œuvre");
+    EXPECT_EQ(shown["remark"], "Œ‰ž");
+    EXPECT_EQ(nlohmann::json::parse(Run({"chart", "--chart", "0"}).out)["name"], "€uro");
+    const CliResult typed = Run({"chart", "--name", "€uro", "--first", "Œ"}, kSeattle);
+    EXPECT_EQ(nlohmann::json::parse(typed.out)["firstName"], "Œ") << typed.err;
+    const CliResult header = Run({"report", "header", "--chart", "0"});
+    EXPECT_EQ(header.out.rfind("€uro œuvre Œ‰ž ", 0), 0u) << header.out;
 }
 
 TEST_F(CliProgramTest, DamagedChartFileIsReadWithoutCrash) {

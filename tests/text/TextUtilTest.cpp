@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/text/FileError.h"
 #include "engine/text/TextUtil.h"
 
 namespace velmora {
@@ -14,19 +13,6 @@ DateTimeBlock Block(int year, int month, int day, int hour = 0, int minute = 0) 
     b.hour = static_cast<int16_t>(hour);
     b.minute = static_cast<int16_t>(minute);
     return b;
-}
-
-TEST(TextUtilTest, CheckIOThrowsOnlyOnFailure) {
-    EXPECT_NO_THROW(CheckIO(FileErrorCode::kNone, 261));
-    try {
-        CheckIO(FileErrorCode::kFileNotFound, 115);
-        FAIL() << "no exception";
-    } catch (const FileError& error) {
-        EXPECT_EQ(error.code(), FileErrorCode::kFileNotFound);
-        EXPECT_EQ(error.place(), 115);
-        EXPECT_STREQ(error.what(), "Error 2 115");
-        EXPECT_EQ(ErrorText(error.code()), "File not found");
-    }
 }
 
 TEST(TextUtilTest, DateToTextFollowsTheDateOrder) {

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "engine/text/Cp1252.h"
+#include "platform/AnsiText.h"
 #include "ui/DialogControls.h"
 
 namespace velmora {
@@ -41,7 +41,7 @@ ChartChooser::ChartChooser(const std::vector<std::string>& entries, QWidget* par
         std::string text = entry;
         const std::size_t nul = text.find('\0');
         if (nul != std::string::npos) text.resize(nul);
-        const QString shown = QString::fromStdString(Cp1252ToUtf8(text));
+        const QString shown = FromAnsi(text);
         columnWidth = std::max(columnWidth, metrics.horizontalAdvance(shown) + kColumnGap);
         list_->addItem(shown);
     }

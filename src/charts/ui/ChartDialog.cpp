@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <QRadioButton>
 
-#include "engine/text/Cp1252.h"
 #include "engine/text/EntryFields.h"
 #include "engine/text/FileError.h"
 #include "engine/text/ValueChecks.h"
@@ -16,6 +15,7 @@
 #include "engine/text/ui/RealField.h"
 #include "engine/text/ui/TimeField.h"
 #include "places/ui/LocalityValidator.h"
+#include "platform/AnsiText.h"
 #include "settings/Options.h"
 #include "ui/DialogControls.h"
 
@@ -26,11 +26,9 @@ namespace {
 constexpr int kNameLimit = 20;
 constexpr int kLocalityLimit = 29;
 
-QString FromField(std::string_view text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
-
 template <std::size_t N>
 void StoreField(std::array<char, N>& field, const QString& text, std::size_t limit) {
-    std::string bytes = Utf8ToCp1252(text.toStdString());
+    std::string bytes = ToAnsi(text);
     if (bytes.size() > limit) bytes.resize(limit);
     SetFieldText(field, bytes);
 }
@@ -82,7 +80,7 @@ ChartDialog::ChartDialog(const ChartRecord& record, int dateOrder, ChartDialogSe
     timeShift_ = new RealField(6, 2, this);
     timeShift_->setObjectName(QStringLiteral("114"));
     timeShift_->SetCharacterFilter(IsTimeShiftChar);
-    auto* dateLabel = new QLabel(QString::fromStdString(DateLabel(dateOrder_)), this);
+    auto* dateLabel = new QLabel(FromAnsi(DateLabel(dateOrder_)), this);
     dateLabel->setObjectName(QStringLiteral("201"));
     QHBoxLayout* buttons = MakeOkCancel(this);
 
@@ -119,11 +117,11 @@ ChartDialog::ChartDialog(const ChartRecord& record, int dateOrder, ChartDialogSe
     grid->addWidget(provenance_, row++, 1, 1, 3);
     grid->addLayout(buttons, row, 0, 1, 4);
 
-    name_->setText(FromField(FieldText(record_.name)));
-    firstName_->setText(FromField(FieldText(record_.firstName)));
-    remark_->setText(FromField(FieldText(record_.remark)));
+    name_->setText(FromAnsi(FieldText(record_.name)));
+    firstName_->setText(FromAnsi(FieldText(record_.firstName)));
+    remark_->setText(FromAnsi(FieldText(record_.remark)));
     (record_.sex == 1 ? man_ : woman_)->setChecked(true);
-    locality_->setText(FromField(FieldText(record_.locality)));
+    locality_->setText(FromAnsi(FieldText(record_.locality)));
     RefreshLocality();
     date_->Show(record_.birthTime);
     time_->Show(record_.birthTime);
@@ -164,16 +162,16 @@ void ChartDialog::RefreshLocality() {
             }
         }
     }
-    countryName_->setText(FromField(country));
+    countryName_->setText(FromAnsi(country));
     RefreshProvenance();
 }
 
 void ChartDialog::RefreshProvenance() {
     if (provenance_ == nullptr || timeShift_ == nullptr) return;  // still being built
     provenance_->clear();
-    if (!services_.findTimeShift || !IsAutoTimeShift(timeShift_->text().toStdString())) return;
-    const TypedDate date = ReadDate(date_->text().toLatin1().toStdString(), dateOrder_);
-    const TypedTime time = ReadTime(time_->text().toLatin1().toStdString());
+    if (!services_.findTimeShift || !IsAutoTimeShift(ToAnsi(timeShift_->text()))) return;
+    const TypedDate date = ReadDate(ToAnsi(date_->text()), dateOrder_);
+    const TypedTime time = ReadTime(ToAnsi(time_->text()));
     if (!IsValidDate(date.year, date.month, date.day) || !IsValidTime(time)) return;
     ChartRecord probe = record_;
     probe.birthTime.year = static_cast<int16_t>(date.year);
@@ -190,11 +188,11 @@ void ChartDialog::RefreshProvenance() {
 }
 
 void ChartDialog::ShowProvenance(const TimeShiftFinding& finding) {
-    provenance_->setText(FromField(TimeShiftProvenance(finding)));
+    provenance_->setText(FromAnsi(TimeShiftProvenance(finding)));
 }
 
 bool ChartDialog::AcceptTimeShift() {
-    const std::string text = timeShift_->text().toStdString();
+    const std::string text = ToAnsi(timeShift_->text());
     if (!IsAutoTimeShift(text)) return true;
     TimeShiftFinding finding;
     finding.certain = false;
@@ -216,7 +214,7 @@ bool ChartDialog::AcceptTimeShift() {
     if (const auto problem = TimeShiftProblem(record_.timeShift)) {
         QMessageBox box(QMessageBox::Critical, windowTitle(),
                         QStringLiteral("The time tables give a %1; type the time shift.")
-                            .arg(QString::fromStdString(*problem)),
+                            .arg(FromAnsi(*problem)),
                         QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("ShiftOutOfRange"));
         box.exec();
@@ -231,7 +229,7 @@ bool ChartDialog::AcceptTimeShift() {
     const bool clockChange = finding.reason == TimeShiftReason::kSkippedHour ||
                              finding.reason == TimeShiftReason::kRepeatedHour;
     QMessageBox box(clockChange ? QMessageBox::Warning : QMessageBox::NoIcon, QString(),
-                    FromField(TimeShiftQuestion(finding)), QMessageBox::Ok, this);
+                    FromAnsi(TimeShiftQuestion(finding)), QMessageBox::Ok, this);
     box.setObjectName(clockChange ? QStringLiteral("ClockChangeHour")
                                   : QStringLiteral("AdjustmentNotFound"));
     box.exec();
@@ -244,7 +242,7 @@ bool ChartDialog::AcceptTimeShift() {
 // A line break or tab in a name would split the chart's line in lists and the index.
 bool ChartDialog::AcceptNames() {
     for (QLineEdit* field : {name_, firstName_, remark_}) {
-        if (!HasControlCharacter(field->text().toStdString())) continue;
+        if (!HasControlCharacter(ToAnsi(field->text()))) continue;
         QMessageBox box(QMessageBox::Critical, windowTitle(),
                         QStringLiteral("Names and remarks cannot hold control characters."),
                         QMessageBox::Ok, this);
@@ -261,10 +259,10 @@ bool ChartDialog::AcceptNames() {
 bool ChartDialog::AcceptPlace() {
     const auto problem = PlaceProblem(record_.latitude, record_.longitude);
     if (!problem) return true;
-    QMessageBox box(QMessageBox::Critical, windowTitle(),
-                    QStringLiteral("The place has %1; choose the locality again.")
-                        .arg(QString::fromStdString(*problem)),
-                    QMessageBox::Ok, this);
+    QMessageBox box(
+        QMessageBox::Critical, windowTitle(),
+        QStringLiteral("The place has %1; choose the locality again.").arg(FromAnsi(*problem)),
+        QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("PlaceOutOfRange"));
     box.exec();
     locality_->setFocus();

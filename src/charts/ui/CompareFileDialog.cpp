@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include "platform/AnsiText.h"
 #include "ui/DialogControls.h"
 
 namespace velmora {
@@ -32,14 +33,14 @@ CompareFileDialog::CompareFileDialog(const CompareFileInput& input, QWidget* par
     setObjectName(QStringLiteral("COMPAREFILE"));
     setWindowTitle(QStringLiteral("Compare to file"));
 
-    auto makeRadio = [this](const char* text, const char* id) {
-        auto* radio = new QRadioButton(QString::fromLatin1(text), this);
-        radio->setObjectName(QString::fromLatin1(id));
+    auto makeRadio = [this](const QString& text, int id) {
+        auto* radio = new QRadioButton(text, this);
+        radio->setObjectName(QString::number(id));
         return radio;
     };
-    woman_ = makeRadio("Woman", "101");
-    man_ = makeRadio("Man", "102");
-    both_ = makeRadio("Both", "103");
+    woman_ = makeRadio(QStringLiteral("Woman"), 101);
+    man_ = makeRadio(QStringLiteral("Man"), 102);
+    both_ = makeRadio(QStringLiteral("Both"), 103);
     switch (input_.sex) {
         case SexSelection::Woman:
             woman_->setChecked(true);
@@ -64,7 +65,7 @@ CompareFileDialog::CompareFileDialog(const CompareFileInput& input, QWidget* par
         field->Show(input_.*kFields[i].value);
         fields_[i] = field;
         const int row = static_cast<int>(i) + 1;
-        grid->addWidget(new QLabel(QString::fromLatin1(kFields[i].label), this), row, 0);
+        grid->addWidget(new QLabel(FromAnsi(kFields[i].label), this), row, 0);
         grid->addWidget(field, row, 1);
     }
     grid->addLayout(MakeOkCancel(this), static_cast<int>(kFields.size()) + 1, 0, 1, 2);

@@ -6,6 +6,7 @@
 #include "engine/text/EntryFields.h"
 #include "engine/text/ui/DateField.h"
 #include "engine/text/ui/TimeField.h"
+#include "platform/AnsiText.h"
 #include "ui/DialogControls.h"
 
 namespace velmora {
@@ -24,7 +25,7 @@ DateTimeDialog::DateTimeDialog(const DateTimeInput& input, int dateOrder, Locali
     time_->Show(input_.second.birthTime);
     locality_ = new SecondChartLocalityField(input_.second, std::move(chooser), this);
     locality_->setObjectName(QStringLiteral("103"));
-    auto* dateLabel = new QLabel(QString::fromStdString(DateLabel(dateOrder)), this);
+    auto* dateLabel = new QLabel(FromAnsi(DateLabel(dateOrder)), this);
     dateLabel->setObjectName(QStringLiteral("201"));
 
     auto* grid = new QGridLayout(this);

@@ -7,6 +7,7 @@
 #include "engine/text/ui/DateField.h"
 #include "engine/text/ui/RealField.h"
 #include "engine/text/ui/TimeField.h"
+#include "platform/AnsiText.h"
 #include "ui/DialogControls.h"
 
 namespace velmora {
@@ -30,7 +31,7 @@ PrevisionsDialog::PrevisionsDialog(const PrevisionsInput& input, int dateOrder, 
     steps_->Show(input_.steps);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QString::fromStdString(DateLabel(dateOrder)), this), 0, 0);
+    grid->addWidget(new QLabel(FromAnsi(DateLabel(dateOrder)), this), 0, 0);
     grid->addWidget(date_, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Time 0.0 - 23.59"), this), 1, 0);
     grid->addWidget(time_, 1, 1);

@@ -3,13 +3,13 @@
 #include <QDialog>
 #include <QMessageBox>
 
-#include "engine/text/Cp1252.h"
 #include "engine/text/FileError.h"
 #include "engine/text/RangeCheck.h"
 #include "engine/text/ui/FileErrorBox.h"
 #include "engine/text/ui/RealField.h"
 #include "places/FieldNumber.h"
 #include "places/Locality.h"
+#include "platform/AnsiText.h"
 
 namespace velmora {
 
@@ -29,9 +29,9 @@ void IntegerRangeField::Show(long value) { setText(QString::number(value)); }
 
 bool IntegerRangeField::AcceptCheck() {
     const IntegerRange range{limits_.minimum, limits_.maximum};
-    if (RangeCheckedValue(text().toStdString(), range)) return true;
-    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kRangeErrorCaption),
-                    QString::fromStdString(RangeErrorText(range)), QMessageBox::Ok, window());
+    if (RangeCheckedValue(ToAnsi(text()), range)) return true;
+    QMessageBox box(QMessageBox::Warning, FromAnsi(kRangeErrorCaption),
+                    FromAnsi(RangeErrorText(range)), QMessageBox::Ok, window());
     box.setObjectName(QStringLiteral("Validator"));
     box.exec();
     setFocus();
@@ -39,7 +39,7 @@ bool IntegerRangeField::AcceptCheck() {
     return false;
 }
 
-int IntegerRangeField::Read() const { return FieldInteger(text().toStdString()); }
+int IntegerRangeField::Read() const { return FieldInteger(ToAnsi(text())); }
 
 SecondChartLocalityField::SecondChartLocalityField(ChartRecord& record, LocalityChooser chooser,
                                                    QWidget* parent)
@@ -50,13 +50,11 @@ SecondChartLocalityField::SecondChartLocalityField(ChartRecord& record, Locality
     connect(this, &QLineEdit::textEdited, this, &SecondChartLocalityField::TextEdited);
 }
 
-void SecondChartLocalityField::ShowLocality() {
-    setText(QString::fromStdString(Cp1252ToUtf8(LocalityName(record_))));
-}
+void SecondChartLocalityField::ShowLocality() { setText(FromAnsi(LocalityName(record_))); }
 
 void SecondChartLocalityField::TextEdited(const QString& text) {
     if (!chooser_ || choosing_) return;
-    const std::string typed = Utf8ToCp1252(text.toStdString());
+    const std::string typed = ToAnsi(text);
     switch (LocalityValidatorStep(typed, LocalityName(record_))) {
         case LocalityFieldStep::kNothing:
             return;

@@ -7,6 +7,7 @@
 #include "engine/ChartEngine.h"
 #include "engine/text/EntryFields.h"
 #include "engine/text/ui/DateField.h"
+#include "platform/AnsiText.h"
 #include "ui/DialogControls.h"
 
 namespace velmora {
@@ -21,7 +22,7 @@ TransitsDialog::TransitsDialog(const TransitsInput& input, int dateOrder, Locali
     int row = 0;
     for (int point = kFirstTransitingPoint; point <= kLastTransitingPoint; ++point) {
         const std::string_view name = PointLongName(point);
-        auto* box = new QCheckBox(QString::fromLatin1(name.data(), name.size()), this);
+        auto* box = new QCheckBox(FromAnsi(name), this);
         box->setObjectName(QString::number(100 + point));
         box->setChecked(input_.transiting[point] != 0);
         points_[point] = box;
@@ -39,7 +40,7 @@ TransitsDialog::TransitsDialog(const TransitsInput& input, int dateOrder, Locali
     int fieldRow = 0;
     grid->addWidget(new QLabel(QStringLiteral("Locality"), this), fieldRow++, 1);
     grid->addWidget(locality_, fieldRow++, 1);
-    grid->addWidget(new QLabel(QString::fromStdString(DateLabel(dateOrder)), this), fieldRow++, 1);
+    grid->addWidget(new QLabel(FromAnsi(DateLabel(dateOrder)), this), fieldRow++, 1);
     grid->addWidget(date_, fieldRow++, 1);
     grid->addWidget(new QLabel(QStringLiteral("Period in months:"), this), fieldRow++, 1);
     grid->addWidget(months_, fieldRow++, 1);

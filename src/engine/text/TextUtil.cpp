@@ -3,7 +3,6 @@
 #include <array>
 #include <ctime>
 
-#include "engine/text/FileError.h"
 
 namespace velmora {
 
@@ -22,10 +21,6 @@ std::string Padded(long value, std::size_t width) {
 bool IsGregorianLeap(long year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 }  // namespace
-
-void CheckIO(FileErrorCode code, int place) {
-    if (code != FileErrorCode::kNone) throw FileError(code, place);
-}
 
 std::string DateToText(const DateTimeBlock& date, int16_t dateOrder) {
     const std::string day = Padded(date.day, 2);

@@ -8,19 +8,14 @@
 
 #include "engine/text/DateTimeBlock.h"
 
-// Date and time text, short string operations, the date-time carry and the file check that
-// the other subsystems share. Nothing here keeps state: the date order is passed in by the
-// caller (the program keeps the one current value beside its options).
+// Date and time text, short string operations and the date-time carry that the other
+// subsystems share. Nothing here keeps state: the date order is passed in by the caller (it
+// comes from the options, through DateOrderOf).
 namespace velmora {
-
-enum class FileErrorCode : int;
 
 // Date order values: kDayFirst writes day/month/year; any other value month/day/year.
 constexpr int16_t kMonthFirst = 0;
 constexpr int16_t kDayFirst = 1;
-
-// Throws FileError{code, place} when the last file operation failed (code not kNone).
-void CheckIO(FileErrorCode code, int place);
 
 // " 6/15/1990" (month first) or "15/ 6/1990" (day first): day and month in two characters,
 // blank-padded, the year in at least four.

@@ -9,6 +9,7 @@
 #include "engine/text/ui/RangeRefusal.h"
 #include "engine/text/ui/RealField.h"
 #include "engine/text/ui/TimeField.h"
+#include "platform/AnsiText.h"
 #include "ui/DialogControls.h"
 
 namespace velmora {
@@ -41,7 +42,7 @@ ClockDialog::ClockDialog(Variant variant, ChartRecord& record, double& step, int
     QHBoxLayout* buttons = MakeOkCancel(this);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QString::fromStdString(DateLabel(dateOrder)), this), 0, 0);
+    grid->addWidget(new QLabel(FromAnsi(DateLabel(dateOrder)), this), 0, 0);
     grid->addWidget(date_, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Time"), this), 1, 0);
     grid->addWidget(time_, 1, 1);
@@ -55,7 +56,7 @@ ClockDialog::ClockDialog(Variant variant, ChartRecord& record, double& step, int
 }
 
 void ClockDialog::accept() {
-    step_ = ReadReal(stepField_->text().left(kStepReadLimit).toLatin1().toStdString());
+    step_ = ReadReal(ToAnsi(stepField_->text().left(kStepReadLimit)));
     // The date is checked first; a refusal keeps the dialog open with the field as typed.
     if (!date_->AcceptCheck(record_.birthTime)) return;
     if (!time_->AcceptCheck(record_.birthTime)) return;

@@ -6,9 +6,9 @@
 #include <QMessageBox>
 #include <QPainter>
 
-#include "engine/text/Cp1252.h"
 #include "engine/text/FixedText.h"
 #include "graphics/ui/GraphicWindowHost.h"
+#include "platform/AnsiText.h"
 #include "platform/PrintGraph.h"
 #include "settings/Options.h"
 #include "textwin/ExportName.h"
@@ -75,10 +75,10 @@ void GraphicWindow::CopyToClipboard() {
 }
 
 QString GraphicWindow::ProposedExportPath() const {
-    const std::string title = Utf8ToCp1252(windowTitle().toStdString());
+    const std::string title = ToAnsi(windowTitle());
     const std::string proposed =
         ProposedExportName(title, "", FieldText(host_.options().documentDir), "svg");
-    return QString::fromStdString(Cp1252ToUtf8(proposed));
+    return FromAnsi(proposed);
 }
 
 bool GraphicWindow::WritePicture(const QString& path, QString* error) const {
@@ -106,8 +106,7 @@ void GraphicWindow::ExportPicture() {
 void GraphicWindow::Print() {
     Printer* printer = host_.printer();
     if (printer == nullptr) return;
-    PrintGraph(*printer, Utf8ToCp1252(windowTitle().toStdString()), graph(), Proportional(),
-               host_.options(), window());
+    PrintGraph(*printer, ToAnsi(windowTitle()), graph(), Proportional(), host_.options(), window());
 }
 
 CommandState GraphicWindow::StateOf(int id) const {

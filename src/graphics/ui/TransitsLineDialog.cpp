@@ -10,6 +10,7 @@
 #include "engine/text/ui/DateField.h"
 #include "engine/text/ui/RealField.h"
 #include "engine/text/ui/TimeField.h"
+#include "platform/AnsiText.h"
 #include "ui/DialogControls.h"
 
 namespace velmora {
@@ -23,11 +24,8 @@ TransitsLineDialog::TransitsLineDialog(ChartRecord& start, int& choice, double& 
     auto* points = new QGroupBox(QStringLiteral("Transiting"), this);
     auto* pointsGrid = new QGridLayout(points);
     for (int k = 0; k < 13; ++k) {
-        const QString text = k == kSlowPlanets
-                                 ? QStringLiteral("Jupiter to Pluto")
-                                 : QString::fromLatin1(PointLongName(k).data(),
-                                                       static_cast<int>(PointLongName(k).size()))
-                                       .trimmed();
+        const QString text = k == kSlowPlanets ? QStringLiteral("Jupiter to Pluto")
+                                               : FromAnsi(PointLongName(k)).trimmed();
         radios_[k] = new QRadioButton(text, points);
         radios_[k]->setObjectName(QString::number(101 + k));
         pointsGrid->addWidget(radios_[k], k % 7, k / 7);
@@ -41,7 +39,7 @@ TransitsLineDialog::TransitsLineDialog(ChartRecord& start, int& choice, double& 
     time_->setObjectName(QStringLiteral("202"));
     stepField_ = new RealField(6, 2, this);
     stepField_->setObjectName(QStringLiteral("203"));
-    grid->addWidget(new QLabel(QString::fromStdString(DateLabel(dateOrder)), this), 1, 0);
+    grid->addWidget(new QLabel(FromAnsi(DateLabel(dateOrder)), this), 1, 0);
     grid->addWidget(date_, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("Time"), this), 2, 0);
     grid->addWidget(time_, 2, 1);
@@ -55,7 +53,7 @@ TransitsLineDialog::TransitsLineDialog(ChartRecord& start, int& choice, double& 
 }
 
 void TransitsLineDialog::accept() {
-    const double step = ReadReal(stepField_->text().left(20).toLatin1().toStdString());
+    const double step = ReadReal(ToAnsi(stepField_->text().left(20)));
     if (!date_->AcceptCheck(start_.birthTime)) return;
     if (!time_->AcceptCheck(start_.birthTime)) return;
     step_ = step;

@@ -1,15 +1,15 @@
 #include "graphics/ui/WheelWindow.h"
 
 #include "engine/Ephemeris.h"
-#include "engine/text/Cp1252.h"
 #include "engine/text/FixedText.h"
 #include "graphics/ui/GraphicWindowHost.h"
+#include "platform/AnsiText.h"
 
 namespace velmora {
 
 WheelWindow::WheelWindow(GraphicWindowHost& host, const ChartRecord& record, QWidget* parent)
     : GraphicWindow(host, std::make_unique<ChartGraph>(record, host.options()), kHelpContext,
-                    QString::fromStdString(Cp1252ToUtf8(FieldText(record.name))), parent) {}
+                    FromAnsi(FieldText(record.name)), parent) {}
 
 void WheelWindow::Recompute() {
     ChartRecord record = graph().Record();

@@ -14,19 +14,19 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/text/Cp1252.h"
 #include "engine/text/FileError.h"
 #include "engine/text/ui/FileErrorBox.h"
 #include "engine/text/ui/ScreenFit.h"
 #include "places/CityTable.h"
 #include "places/LocalitySearch.h"
 #include "places/ui/TableDialogs.h"
+#include "platform/AnsiText.h"
 
 namespace velmora {
 namespace {
 
 QPushButton* MakeButton(QWidget* parent, int id, const char* text) {
-    auto* button = new QPushButton(QString::fromLatin1(text), parent);
+    auto* button = new QPushButton(FromAnsi(text), parent);
     button->setObjectName(QString::number(id));
     button->setAutoDefault(false);
     return button;
@@ -48,7 +48,7 @@ LocalitiesBrowser::LocalitiesBrowser(CityTable& table, int32_t& index, const std
 
     search_ = new QLineEdit(this);
     search_->setObjectName(QStringLiteral("106"));
-    search_->setText(QString::fromStdString(Cp1252ToUtf8(typed)));
+    search_->setText(FromAnsi(typed));
     search_->setClearButtonEnabled(true);
 
     lines_ = new QListWidget(this);
@@ -133,7 +133,7 @@ void LocalitiesBrowser::FitToScreen() {
 
 void LocalitiesBrowser::Searched(const QString& text) {
     try {
-        const LocalityMatch match = FirstLocalityMatch(table_, Utf8ToCp1252(text.toStdString()));
+        const LocalityMatch match = FirstLocalityMatch(table_, ToAnsi(text));
         if (table_.RecordCount() == 0) return;
         const int32_t record = std::min(match.position, table_.RecordCount() - 1);
         ScrollToRecord(record);
@@ -208,7 +208,7 @@ void LocalitiesBrowser::ShowLines() {
     const QSignalBlocker blocker(lines_);
     lines_->clear();
     for (const std::string& line : list_.Lines()) {
-        lines_->addItem(QString::fromStdString(Cp1252ToUtf8(line)));
+        lines_->addItem(FromAnsi(line));
     }
     ShowSelection();
 }

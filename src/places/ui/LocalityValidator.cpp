@@ -9,10 +9,10 @@
 #include <QStringListModel>
 #include <exception>
 
-#include "engine/text/Cp1252.h"
 #include "engine/text/FileError.h"
 #include "engine/text/ui/FileErrorBox.h"
 #include "places/Locality.h"
+#include "platform/AnsiText.h"
 
 namespace velmora {
 
@@ -20,8 +20,6 @@ namespace {
 
 constexpr int kOfferedNames = 12;  // names in the completion list
 constexpr int kOfferFrom = 2;      // characters typed before names are offered
-
-std::string Typed(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
 
 }  // namespace
 
@@ -57,8 +55,7 @@ void LocalityValidator::Edited(const QString& text) {
     if (!names_ || text.size() < kOfferFrom) return;
     QStringList offer;
     try {
-        for (const std::string& name : names_(Typed(text)))
-            offer << QString::fromStdString(Cp1252ToUtf8(name));
+        for (const std::string& name : names_(ToAnsi(text))) offer << FromAnsi(name);
     } catch (const std::exception&) {
         // Without the table there is nothing to offer; the lookup reports the failure.
     }
@@ -67,7 +64,7 @@ void LocalityValidator::Edited(const QString& text) {
 }
 
 bool LocalityValidator::Pending() const {
-    const std::string typed = Typed(field_->text());
+    const std::string typed = ToAnsi(field_->text());
     return LocalityValidatorStep(typed, LocalityName(record_)) ==
            LocalityFieldStep::kChooseThenShow;
 }
@@ -80,7 +77,7 @@ bool LocalityValidator::ResolvePending() {
     QWidget* owner = field_->window();
     if (chooser_) {
         try {
-            chosen = chooser_(Typed(field_->text()), record_, owner);
+            chosen = chooser_(ToAnsi(field_->text()), record_, owner);
             if (chosen) emit localityChosen();
         } catch (const FileError& error) {
             ShowFileError(error, owner);
@@ -89,7 +86,7 @@ bool LocalityValidator::ResolvePending() {
                                   QString::fromLocal8Bit(failure.what()));
         }
     }
-    field_->setText(QString::fromStdString(Cp1252ToUtf8(LocalityName(record_))));
+    field_->setText(FromAnsi(LocalityName(record_)));
     resolving_ = false;
     return chosen;
 }

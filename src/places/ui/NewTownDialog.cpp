@@ -9,29 +9,25 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "engine/text/Cp1252.h"
 #include "engine/text/ui/RangeRefusal.h"
 #include "engine/text/ui/RealField.h"
 #include "places/CityTable.h"
 #include "places/TownRecord.h"
+#include "platform/AnsiText.h"
 
 namespace velmora {
 namespace {
 
-QString FromCp1252(const std::string& text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
-
-std::string ToCp1252(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
-
 // An edit that takes no more characters than are stored of it.
 QLineEdit* MakeEdit(QWidget* parent, int id, const std::string& text, int limit) {
-    auto* edit = new QLineEdit(FromCp1252(text), parent);
+    auto* edit = new QLineEdit(FromAnsi(text), parent);
     edit->setObjectName(QString::number(id));
     edit->setMaxLength(std::max(limit, 1));
     return edit;
 }
 
 QRadioButton* MakeRadio(QWidget* parent, int id, const char* text, QButtonGroup* group) {
-    auto* radio = new QRadioButton(QString::fromLatin1(text), parent);
+    auto* radio = new QRadioButton(FromAnsi(text), parent);
     radio->setObjectName(QString::number(id));
     group->addButton(radio);
     return radio;
@@ -55,7 +51,7 @@ NewTownDialog::NewTownDialog(CityTable& table, const std::string& dataDir, std::
     country_->setObjectName(QStringLiteral("102"));
     countryEntries_ = CountryEntries(countries_);
     for (const std::string& countryEntry : countryEntries_) {
-        country_->addItem(FromCp1252(countryEntry));
+        country_->addItem(FromAnsi(countryEntry));
     }
     country_->setCurrentIndex(SelectCountryEntry(countryEntries_, GetFieldText(kCityCountry)));
     area_ = MakeEdit(this, 103, entry.areaCode, table_.FieldLength(kCityArea));
@@ -102,16 +98,16 @@ NewTownDialog::NewTownDialog(CityTable& table, const std::string& dataDir, std::
 
 bool NewTownDialog::StoreControls() {
     TownEntry entry;
-    entry.name = ToCp1252(name_->text());
+    entry.name = ToAnsi(name_->text());
     const int chosen = country_->currentIndex();
     entry.countrySelected = chosen >= 0 && chosen < static_cast<int>(countryEntries_.size());
     if (entry.countrySelected) entry.countryEntry = countryEntries_[static_cast<size_t>(chosen)];
-    entry.areaCode = ToCp1252(area_->text());
+    entry.areaCode = ToAnsi(area_->text());
     entry.latitude = latitude_->Read();
     entry.north = north_->isChecked();
     entry.longitude = longitude_->Read();
     entry.east = east_->isChecked();
-    entry.population = ToCp1252(population_->text());
+    entry.population = ToAnsi(population_->text());
     if (!AcceptInRange(latitude_, entry.latitude, kLatitudeRange)) return false;
     if (!AcceptInRange(longitude_, entry.longitude, kLongitudeRange)) return false;
     const std::optional<std::string> built = BuildTownRecord(table_, recordText(), entry);

@@ -5,6 +5,7 @@
 #include "places/CityTable.h"
 #include "places/ui/NewTownDialog.h"
 #include "places/ui/RecordDialog.h"
+#include "platform/AnsiText.h"
 
 namespace velmora {
 
@@ -21,9 +22,8 @@ bool TableDialogs::EditRecord(DbfTable& table, std::string& text) {
 }
 
 bool TableDialogs::ConfirmDeletion() {
-    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kConfirmDeleteCaption),
-                    QString::fromLatin1(kConfirmDeleteText), QMessageBox::Yes | QMessageBox::No,
-                    owner_);
+    QMessageBox box(QMessageBox::Critical, FromAnsi(kConfirmDeleteCaption),
+                    FromAnsi(kConfirmDeleteText), QMessageBox::Yes | QMessageBox::No, owner_);
     box.setObjectName(QStringLiteral("DeleteLineQuery"));
     return box.exec() == QMessageBox::Yes;
 }

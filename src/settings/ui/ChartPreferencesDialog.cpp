@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "engine/Ephemeris.h"
+#include "platform/AnsiText.h"
 #include "ui/DialogControls.h"
 
 namespace velmora {
@@ -32,7 +33,7 @@ ChartPreferencesDialog::ChartPreferencesDialog(const Options& options, QWidget* 
                                   QStringLiteral("Montroyal"), QStringLiteral("Equal")};
     for (std::size_t i = 0; i < houses_.size(); ++i) {
         const QString name =
-            i <= kEqual ? houseNames[i] : QString::fromUtf8(HouseSystemTitle(static_cast<int>(i)));
+            i <= kEqual ? houseNames[i] : FromAnsi(HouseSystemTitle(static_cast<int>(i)));
         houses_[i] = MakeRadio(housesBox, housesGroup, 201 + static_cast<int>(i), name);
         housesLayout->addWidget(houses_[i]);
     }

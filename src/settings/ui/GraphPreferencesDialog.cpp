@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "engine/text/ui/RangeRefusal.h"
+#include "platform/AnsiText.h"
 #include "settings/OptionsDialogRules.h"
 #include "ui/DialogControls.h"
 
@@ -33,7 +34,7 @@ GraphPreferencesDialog::GraphPreferencesDialog(const Options& options, QWidget* 
 
     zoom_ = new QLineEdit(this);
     zoom_->setObjectName(QStringLiteral("101"));
-    zoom_->setText(QString::fromStdString(ShowZoom(buffer_.graphZoom)));
+    zoom_->setText(FromAnsi(ShowZoom(buffer_.graphZoom)));
 
     auto* glyphs = new QButtonGroup(this);
     symbols_ = MakeRadio(this, glyphs, 102, QStringLiteral("Symbols"));
@@ -61,7 +62,7 @@ GraphPreferencesDialog::GraphPreferencesDialog(const Options& options, QWidget* 
 
 void GraphPreferencesDialog::accept() {
     // A zoom past 10 draws the wheel far outside its window.
-    const double zoom = ReadZoom(zoom_->text().toLatin1().toStdString());
+    const double zoom = ReadZoom(ToAnsi(zoom_->text()));
     if (!AcceptInRange(zoom_, zoom, kZoomRange)) return;
     buffer_.graphZoom = zoom;
     buffer_.useSymbols = symbols_->isChecked() ? 1 : 0;

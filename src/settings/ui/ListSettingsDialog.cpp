@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "engine/text/FixedText.h"
+#include "platform/AnsiText.h"
 #include "platform/ColorMapping.h"
 #include "settings/OptionsDialogRules.h"
 #include "ui/DialogControls.h"

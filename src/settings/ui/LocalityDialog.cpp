@@ -12,6 +12,7 @@
 #include "engine/text/FixedText.h"
 #include "engine/text/ui/FileErrorBox.h"
 #include "places/Locality.h"
+#include "platform/AnsiText.h"
 #include "settings/OptionsDialogRules.h"
 #include "ui/DialogControls.h"
 

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "engine/ChartEngine.h"
+#include "platform/AnsiText.h"
 #include "settings/OptionsDialogRules.h"
 #include "settings/ui/RangeField.h"
 #include "ui/DialogControls.h"
@@ -72,7 +73,7 @@ void OrbsDialog::accept() {
     for (const Field& field : fields_)
         if (!field.edit->AcceptCheck()) return;
     for (const Field& field : fields_) {
-        const int orb = ReadOrb(field.edit->text().toLatin1().toStdString());
+        const int orb = ReadOrb(ToAnsi(field.edit->text()));
         buffer_.orbs[static_cast<std::size_t>(field.point - 1)]
                     [static_cast<std::size_t>(field.kind - 1)] = static_cast<uint8_t>(orb);
     }

@@ -10,6 +10,7 @@
 #include "engine/text/FixedText.h"
 #include "engine/text/ui/RangeRefusal.h"
 #include "engine/text/ui/RealField.h"
+#include "platform/AnsiText.h"
 #include "settings/OptionsDialogRules.h"
 #include "ui/DialogControls.h"
 
@@ -69,7 +70,7 @@ void PageSetupDialog::accept() {
     }
     const std::array<int16_t*, 4> stored = Margins(buffer_);
     for (std::size_t i = 0; i < margins_.size(); ++i)
-        *stored[i] = ReadMargin(margins_[i]->text().toLatin1().toStdString());
+        *stored[i] = ReadMargin(ToAnsi(margins_[i]->text()));
     QDialog::accept();
 }
 

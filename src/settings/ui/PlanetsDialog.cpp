@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "engine/ChartEngine.h"
+#include "platform/AnsiText.h"
 #include "ui/DialogControls.h"
 
 namespace velmora {

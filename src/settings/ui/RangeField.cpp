@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "engine/text/ui/RealField.h"
+#include "platform/AnsiText.h"
 #include "settings/OptionsDialogRules.h"
 
 namespace velmora {
@@ -16,10 +17,9 @@ RangeField::RangeField(int limit, long minimum, long maximum, QWidget* parent)
 }
 
 bool RangeField::AcceptCheck() {
-    if (IsInRange(text().toLatin1().toStdString(), minimum_, maximum_)) return true;
-    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kRangeCaption),
-                    QString::fromStdString(RangeMessage(minimum_, maximum_)), QMessageBox::Ok,
-                    window());
+    if (IsInRange(ToAnsi(text()), minimum_, maximum_)) return true;
+    QMessageBox box(QMessageBox::Warning, FromAnsi(kRangeCaption),
+                    FromAnsi(RangeMessage(minimum_, maximum_)), QMessageBox::Ok, window());
     box.setObjectName(QStringLiteral("Validator"));
     box.exec();
     setFocus();

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/text/Cp1252.h"
+#include "platform/AnsiText.h"
 
 namespace velmora {
 
 int QtTextMeasurer::TextWidth(std::string_view text) const {
-    return metrics_.horizontalAdvance(QString::fromStdString(Cp1252ToUtf8(text)));
+    return metrics_.horizontalAdvance(FromAnsi(text));
 }
 
 int QtTextMeasurer::AverageCharWidth() const { return std::max(1, metrics_.averageCharWidth()); }

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
-#include "engine/text/Cp1252.h"
+#include "platform/AnsiText.h"
 #include "platform/Printer.h"
 #include "textwin/TextPrintout.h"
 #include "textwin/ui/QtTextMeasurer.h"
@@ -80,7 +80,7 @@ void TextWindow::paintEvent(QPaintEvent* /*event*/) {
         const int y = (i - model_.topLine()) * lineHeight + metrics.ascent();
         for (const TabbedRun& run : TabbedRuns(measurer, *lines[i], tabs)) {
             if (run.text.empty()) continue;
-            painter.drawText(run.x, y, QString::fromStdString(Cp1252ToUtf8(run.text)));
+            painter.drawText(run.x, y, FromAnsi(run.text));
         }
     }
 }
@@ -98,13 +98,13 @@ void TextWindow::scrollContentsBy(int /*dx*/, int /*dy*/) {
 void TextWindow::CopyText() {
     QClipboard* clipboard = QApplication::clipboard();
     if (clipboard == nullptr) return;
-    clipboard->setText(QString::fromStdString(Cp1252ToUtf8(model_.Text())));
+    clipboard->setText(FromAnsi(model_.Text()));
 }
 
 void TextWindow::Search() {
-    SearchDialog dialog(QString::fromStdString(Cp1252ToUtf8(model_.searchText())), this);
+    SearchDialog dialog(FromAnsi(model_.searchText()), this);
     if (dialog.exec() != QDialog::Accepted) return;
-    model_.SetSearchText(Utf8ToCp1252(dialog.searchText().toStdString()));
+    model_.SetSearchText(ToAnsi(dialog.searchText()));
     FindNext();
 }
 
@@ -122,7 +122,7 @@ void TextWindow::FindNext() {
 }
 
 void TextWindow::PrintText(const LogFont& font, const MarginRect& margins, Printer& printer) {
-    TextPrintout printout(Utf8ToCp1252(windowTitle().toStdString()), model_.lines(), font, margins);
+    TextPrintout printout(ToAnsi(windowTitle()), model_.lines(), font, margins);
     printer.Print(printout, this);
 }
 

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "engine/text/EntryFields.h"
+#include "platform/AnsiText.h"
 
 namespace velmora {
 
@@ -15,16 +16,13 @@ DateField::DateField(int dateOrder, QWidget* parent) : QLineEdit(parent), dateOr
                     kFrameAllowance);
 }
 
-void DateField::Show(const DateTimeBlock& date) {
-    setText(QString::fromStdString(ShowDate(date, dateOrder_)));
-}
+void DateField::Show(const DateTimeBlock& date) { setText(FromAnsi(ShowDate(date, dateOrder_))); }
 
 bool DateField::AcceptCheck(DateTimeBlock& bound) {
-    const TypedDate date = ReadDate(text().toLatin1().toStdString(), dateOrder_);
+    const TypedDate date = ReadDate(ToAnsi(text()), dateOrder_);
     if (!IsValidDate(date.year, date.month, date.day)) {
-        QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kDateIncorrectCaption),
-                        QString::fromStdString(DateFormatHint(dateOrder_)), QMessageBox::Ok,
-                        window());
+        QMessageBox box(QMessageBox::Critical, FromAnsi(kDateIncorrectCaption),
+                        FromAnsi(DateFormatHint(dateOrder_)), QMessageBox::Ok, window());
         box.setObjectName(QStringLiteral("DateIncorrect"));
         box.exec();
         setFocus();

@@ -3,12 +3,13 @@
 #include <QMessageBox>
 
 #include "engine/text/FileError.h"
+#include "platform/AnsiText.h"
 
 namespace velmora {
 
 void ShowFileError(const FileError& error, QWidget* parent) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(ErrorText(error.code())),
-                    QString::fromStdString(ErrorText(error)), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, FromAnsi(ErrorText(error.code())),
+                    FromAnsi(ErrorText(error)), QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("FileError"));
     box.exec();
 }

@@ -1,6 +1,7 @@
 #include "engine/text/ui/RealField.h"
 
 #include "engine/text/EntryFields.h"
+#include "platform/AnsiText.h"
 
 namespace velmora {
 
@@ -9,11 +10,9 @@ RealField::RealField(int width, int decimals, QWidget* parent)
     setMaxLength(width);
 }
 
-void RealField::Show(double value) {
-    setText(QString::fromStdString(ShowReal(value, width_, decimals_)));
-}
+void RealField::Show(double value) { setText(FromAnsi(ShowReal(value, width_, decimals_))); }
 
-double RealField::Read() const { return ReadReal(text().toLatin1().toStdString()); }
+double RealField::Read() const { return ReadReal(ToAnsi(text())); }
 
 void RealField::SetCharacterFilter(std::function<bool(char)> allowed) {
     setValidator(new CharacterFilter(std::move(allowed), this));

@@ -3,18 +3,19 @@
 #include <QMessageBox>
 
 #include "engine/text/EntryFields.h"
+#include "platform/AnsiText.h"
 
 namespace velmora {
 
 TimeField::TimeField(QWidget* parent) : QLineEdit(parent) { setMaxLength(kTimeFieldLimit); }
 
-void TimeField::Show(const DateTimeBlock& time) { setText(QString::fromStdString(ShowTime(time))); }
+void TimeField::Show(const DateTimeBlock& time) { setText(FromAnsi(ShowTime(time))); }
 
 bool TimeField::AcceptCheck(DateTimeBlock& bound) {
-    const TypedTime time = ReadTime(text().toLatin1().toStdString());
+    const TypedTime time = ReadTime(ToAnsi(text()));
     if (!IsValidTime(time)) {
-        QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kTimeIncorrectCaption),
-                        QString::fromLatin1(kTimeFormatHint), QMessageBox::Ok, window());
+        QMessageBox box(QMessageBox::Critical, FromAnsi(kTimeIncorrectCaption),
+                        FromAnsi(kTimeFormatHint), QMessageBox::Ok, window());
         box.setObjectName(QStringLiteral("TimeIncorrect"));
         box.exec();
         setFocus();
