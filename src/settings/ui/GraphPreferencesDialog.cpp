@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "engine/text/ui/RangeRefusal.h"
-#include "settings/OptionsDialogRules.h"
+#include "settings/ZoomField.h"
 #include "ui/DialogControls.h"
 
 namespace velmora {

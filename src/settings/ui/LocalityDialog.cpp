@@ -12,7 +12,8 @@
 #include "engine/text/FixedText.h"
 #include "engine/text/ui/FileErrorBox.h"
 #include "places/Locality.h"
-#include "settings/OptionsDialogRules.h"
+#include "settings/LocalityScratch.h"
+#include "settings/Margins.h"
 #include "ui/DialogControls.h"
 
 namespace velmora {

@@ -5,16 +5,32 @@
 
 namespace velmora {
 
-bool AcceptInRange(QLineEdit* field, double value, RealRange range) {
-    if (IsInRealRange(value, range)) return true;
+namespace {
+
+// Shows the refusal (owned by the field's dialog) and gives the field the focus, its text
+// selected, so that the user can type the value again.
+bool Refuse(QLineEdit* field, const std::string& message) {
     QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kRangeErrorCaption),
-                    QString::fromStdString(RealRangeErrorText(range)), QMessageBox::Ok,
-                    field->window());
+                    QString::fromStdString(message), QMessageBox::Ok, field->window());
     box.setObjectName(QStringLiteral("Validator"));
     box.exec();
     field->setFocus();
     field->selectAll();
     return false;
+}
+
+}  // namespace
+
+bool AcceptInRange(QLineEdit* field, double value, RealRange range) {
+    if (IsInRealRange(value, range)) return true;
+    return Refuse(field, RealRangeErrorText(range));
+}
+
+bool AcceptInRange(QLineEdit* field, IntegerRange range, EmptyText empty) {
+    // Digits read the same in every encoding, and any other character is refused whatever
+    // its bytes.
+    if (PassesRangeCheck(field->text().toStdString(), range, empty)) return true;
+    return Refuse(field, RangeErrorText(range));
 }
 
 }  // namespace velmora
