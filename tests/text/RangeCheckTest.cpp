@@ -33,6 +33,24 @@ TEST(RangeCheckTest, AcceptsOnlyDigitsOfAnIntegerInsideTheRange) {
     }
 }
 
+TEST(RangeCheckTest, AFieldMayKeepAnEmptyTextButNothingElseOutsideTheRule) {
+    struct Case {
+        const char* text;
+        EmptyText empty;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"", EmptyText::kKept, true},    {"", EmptyText::kRefused, false},
+        {"7", EmptyText::kKept, true},   {"7", EmptyText::kRefused, true},
+        {"21", EmptyText::kKept, false}, {"-0", EmptyText::kKept, false},
+        {" ", EmptyText::kKept, false},  {"1x", EmptyText::kKept, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PassesRangeCheck(c.text, {0, 20}, c.empty), c.passes)
+            << '"' << c.text << "\" " << (c.empty == EmptyText::kKept ? "kept" : "refused");
+    }
+}
+
 TEST(RangeCheckTest, NamesTheRangeInItsMessage) {
     EXPECT_EQ(RangeErrorText({2, 99}), "Value is not in the range 2 to 99.");
     EXPECT_EQ(RangeErrorText({0, 1500}), "Value is not in the range 0 to 1500.");

@@ -6,6 +6,7 @@
 #include "engine/text/FileError.h"
 #include "engine/text/RangeCheck.h"
 #include "engine/text/ui/FileErrorBox.h"
+#include "engine/text/ui/RangeRefusal.h"
 #include "engine/text/ui/RealField.h"
 #include "places/FieldNumber.h"
 #include "places/Locality.h"
@@ -28,15 +29,7 @@ IntegerRangeField::IntegerRangeField(IntegerFieldLimits limits, QWidget* parent)
 void IntegerRangeField::Show(long value) { setText(QString::number(value)); }
 
 bool IntegerRangeField::AcceptCheck() {
-    const IntegerRange range{limits_.minimum, limits_.maximum};
-    if (RangeCheckedValue(ToAnsi(text()), range)) return true;
-    QMessageBox box(QMessageBox::Warning, FromAnsi(kRangeErrorCaption),
-                    FromAnsi(RangeErrorText(range)), QMessageBox::Ok, window());
-    box.setObjectName(QStringLiteral("Validator"));
-    box.exec();
-    setFocus();
-    selectAll();
-    return false;
+    return AcceptInRange(this, IntegerRange{limits_.minimum, limits_.maximum}, EmptyText::kRefused);
 }
 
 int IntegerRangeField::Read() const { return FieldInteger(ToAnsi(text())); }

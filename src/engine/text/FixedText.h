@@ -25,4 +25,14 @@ void SetFieldText(std::array<char, N>& field, std::string_view text) {
     for (std::size_t i = 0; i < length; ++i) field[i] = text[i];
 }
 
+// Puts the text and its terminator into a fixed field, cut to N - 1 bytes, the way a text is
+// copied in place: unlike SetFieldText, the bytes after the terminator keep what the field held
+// before (they are written to the options file as they are).
+template <std::size_t N>
+void StoreText(std::array<char, N>& field, std::string_view text) {
+    const std::size_t length = text.size() < N - 1 ? text.size() : N - 1;
+    for (std::size_t i = 0; i < length; ++i) field[i] = text[i];
+    field[length] = '\0';
+}
+
 }  // namespace velmora

@@ -21,6 +21,11 @@ std::optional<long> RangeCheckedValue(std::string_view text, IntegerRange range)
     return value;
 }
 
+bool PassesRangeCheck(std::string_view text, IntegerRange range, EmptyText empty) {
+    if (text.empty()) return empty == EmptyText::kKept;
+    return RangeCheckedValue(text, range).has_value();
+}
+
 std::string RangeErrorText(IntegerRange range) {
     return "Value is not in the range " + std::to_string(range.minimum) + " to " +
            std::to_string(range.maximum) + ".";

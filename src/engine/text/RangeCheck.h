@@ -20,6 +20,14 @@ bool IsRangeFieldChar(char c);
 // nothing otherwise, an empty text included.
 std::optional<long> RangeCheckedValue(std::string_view text, IntegerRange range);
 
+// What a field does with an empty text on confirmation. The orb grid keeps it (an empty orb
+// reads as 0); the second-chart fields refuse it, as they need a number.
+enum class EmptyText { kRefused, kKept };
+
+// Whether a field may keep its text: an integer within the range, or an empty text where the
+// field keeps one. Every integer field of the dialogs confirms through this check.
+bool PassesRangeCheck(std::string_view text, IntegerRange range, EmptyText empty);
+
 // "Value is not in the range 2 to 99."
 std::string RangeErrorText(IntegerRange range);
 inline constexpr const char* kRangeErrorCaption = "Validator";

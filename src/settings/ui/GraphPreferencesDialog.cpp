@@ -10,7 +10,7 @@
 
 #include "engine/text/ui/RangeRefusal.h"
 #include "platform/AnsiText.h"
-#include "settings/OptionsDialogRules.h"
+#include "settings/ZoomField.h"
 #include "ui/DialogControls.h"
 
 namespace velmora {

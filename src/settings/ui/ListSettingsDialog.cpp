@@ -9,7 +9,8 @@
 #include "engine/text/FixedText.h"
 #include "platform/AnsiText.h"
 #include "platform/ColorMapping.h"
-#include "settings/OptionsDialogRules.h"
+#include "settings/AnalysisFileName.h"
+#include "settings/SettingsListNames.h"
 #include "ui/DialogControls.h"
 #include "ui/TextFont.h"
 

@@ -13,7 +13,8 @@
 #include "engine/text/ui/FileErrorBox.h"
 #include "places/Locality.h"
 #include "platform/AnsiText.h"
-#include "settings/OptionsDialogRules.h"
+#include "settings/LocalityScratch.h"
+#include "settings/Margins.h"
 #include "ui/DialogControls.h"
 
 namespace velmora {

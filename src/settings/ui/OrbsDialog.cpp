@@ -5,7 +5,7 @@
 
 #include "engine/ChartEngine.h"
 #include "platform/AnsiText.h"
-#include "settings/OptionsDialogRules.h"
+#include "settings/OrbGrid.h"
 #include "settings/ui/RangeField.h"
 #include "ui/DialogControls.h"
 
@@ -46,7 +46,7 @@ OrbsDialog::OrbsDialog(const Options& options, QWidget* parent)
         label->setGeometry(kRowLabelX, first.y, kRowLabelWidth, first.height);
     }
     for (const OrbField& field : OrbFields()) {
-        auto* edit = new RangeField(kOrbFieldLimit, kOrbMinimum, kOrbMaximum, this);
+        auto* edit = new RangeField(kOrbFieldLimit, kOrbRange, this);
         edit->setObjectName(QString::number(field.id));
         edit->setGeometry(field.x, field.y, field.width, field.height);
         edit->setText(QString::number(buffer_.Orb(field.point, field.kind)));

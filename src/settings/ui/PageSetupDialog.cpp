@@ -11,7 +11,8 @@
 #include "engine/text/ui/RangeRefusal.h"
 #include "engine/text/ui/RealField.h"
 #include "platform/AnsiText.h"
-#include "settings/OptionsDialogRules.h"
+#include "settings/Margins.h"
+#include "settings/PageFooter.h"
 #include "ui/DialogControls.h"
 
 namespace velmora {

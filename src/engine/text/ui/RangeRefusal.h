@@ -11,4 +11,7 @@ namespace velmora {
 // the field gets the focus with its text selected. True when the value may be kept.
 bool AcceptInRange(QLineEdit* field, double value, RealRange range);
 
+// The same check for an integer field, on the field's own text (see PassesRangeCheck).
+bool AcceptInRange(QLineEdit* field, IntegerRange range, EmptyText empty);
+
 }  // namespace velmora
