@@ -27,6 +27,10 @@ struct ChartCalc {
 // One chart: the birth data of a person and, after ComputeChart, the computed chart.
 // Text fields are NUL-terminated CP1252 text inside their fixed size; every byte is kept so
 // that a record read from a file is written back unchanged (the codec lives in charts/).
+// Characters a locality edit field takes (chart dialogs, second charts, the default locality);
+// the record's field could hold 33.
+constexpr int kLocalityFieldLimit = 29;
+
 struct ChartRecord {
     std::array<char, 21> name{};       // family name, at most 20 characters
     std::array<char, 21> firstName{};  // at most 20 characters

@@ -7,8 +7,6 @@
 // the localities' search and choice work on it as on a chart's locality.
 namespace velmora {
 
-// The locality field takes up to 29 characters.
-constexpr int kLocalityFieldLimit = 29;
 // A zeroed chart record holding the default locality of the options.
 ChartRecord LocalityScratch(const Options& options);
 // The default locality taken back from the scratch record, the name cut to 20 characters.

@@ -24,7 +24,6 @@ namespace velmora {
 namespace {
 
 constexpr int kNameLimit = 20;
-constexpr int kLocalityLimit = 29;
 
 template <std::size_t N>
 void StoreField(std::array<char, N>& field, const QString& text, std::size_t limit) {
@@ -67,7 +66,7 @@ ChartDialog::ChartDialog(const ChartRecord& record, int dateOrder, ChartDialogSe
     man_->setObjectName(QStringLiteral("104"));
     woman_ = new QRadioButton(QStringLiteral("Woman"), this);
     woman_->setObjectName(QStringLiteral("105"));
-    locality_ = MakeEdit(this, 106, kLocalityLimit);
+    locality_ = MakeEdit(this, 106, kLocalityFieldLimit);
     longitude_ = MakeStatic(this, 107);
     latitude_ = MakeStatic(this, 108);
     countryCode_ = MakeStatic(this, 109);
@@ -279,7 +278,7 @@ void ChartDialog::accept() {
     StoreField(record_.name, name_->text(), kNameLimit);
     StoreField(record_.firstName, firstName_->text(), kNameLimit);
     StoreField(record_.remark, remark_->text(), kNameLimit);
-    StoreField(record_.locality, locality_->text(), kLocalityLimit);
+    StoreField(record_.locality, locality_->text(), kLocalityFieldLimit);
     record_.sex = man_->isChecked() ? 1 : 0;
     record_.timeShift = timeShift_->Read();
     // The checks run in the order the fields were made and stop at the first refusal.

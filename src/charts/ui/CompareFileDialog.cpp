@@ -60,7 +60,7 @@ CompareFileDialog::CompareFileDialog(const CompareFileInput& input, QWidget* par
     sexRow->addWidget(both_);
     grid->addLayout(sexRow, 0, 0, 1, 2);
     for (std::size_t i = 0; i < kFields.size(); ++i) {
-        auto* field = new IntegerRangeField(kFields[i].limits, this);
+        auto* field = MakeIntegerField(kFields[i].limits, this);
         field->setObjectName(QString::number(201 + static_cast<int>(i)));
         field->Show(input_.*kFields[i].value);
         fields_[i] = field;

@@ -26,7 +26,7 @@ PrevisionsDialog::PrevisionsDialog(const PrevisionsInput& input, int dateOrder, 
     step_ = new RealField(kPrevisionStepWidth, kPrevisionStepDecimals, this);
     step_->setObjectName(QStringLiteral("103"));
     step_->Show(input_.step);
-    steps_ = new IntegerRangeField(kPrevisionStepsField, this);
+    steps_ = MakeIntegerField(kPrevisionStepsField, this);
     steps_->setObjectName(QStringLiteral("104"));
     steps_->Show(input_.steps);
 

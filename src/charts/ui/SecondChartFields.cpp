@@ -4,35 +4,16 @@
 #include <QMessageBox>
 
 #include "engine/text/FileError.h"
-#include "engine/text/RangeCheck.h"
 #include "engine/text/ui/FileErrorBox.h"
-#include "engine/text/ui/RangeRefusal.h"
-#include "engine/text/ui/RealField.h"
-#include "places/FieldNumber.h"
 #include "places/Locality.h"
 #include "platform/AnsiText.h"
 
 namespace velmora {
 
-namespace {
-
-constexpr int kLocalityFieldLimit = 29;
-
-}  // namespace
-
-IntegerRangeField::IntegerRangeField(IntegerFieldLimits limits, QWidget* parent)
-    : QLineEdit(parent), limits_(limits) {
-    setMaxLength(limits.width);
-    setValidator(new CharacterFilter(IsRangeFieldChar, this));
+IntegerRangeField* MakeIntegerField(IntegerFieldLimits limits, QWidget* parent) {
+    return new IntegerRangeField(limits.width, IntegerRange{limits.minimum, limits.maximum},
+                                 EmptyText::kRefused, parent);
 }
-
-void IntegerRangeField::Show(long value) { setText(QString::number(value)); }
-
-bool IntegerRangeField::AcceptCheck() {
-    return AcceptInRange(this, IntegerRange{limits_.minimum, limits_.maximum}, EmptyText::kRefused);
-}
-
-int IntegerRangeField::Read() const { return FieldInteger(ToAnsi(text())); }
 
 SecondChartLocalityField::SecondChartLocalityField(ChartRecord& record, LocalityChooser chooser,
                                                    QWidget* parent)

@@ -13,7 +13,7 @@ SolarRevolutionDialog::SolarRevolutionDialog(const SolarRevolutionInput& input,
     setObjectName(QStringLiteral("SOLARREVOL"));
     setWindowTitle(QStringLiteral("Solaire revolution"));
 
-    age_ = new IntegerRangeField(kAgeField, this);
+    age_ = MakeIntegerField(kAgeField, this);
     age_->setObjectName(QStringLiteral("101"));
     age_->Show(input_.age);
     locality_ = new SecondChartLocalityField(input_.second, std::move(chooser), this);

@@ -33,7 +33,7 @@ TransitsDialog::TransitsDialog(const TransitsInput& input, int dateOrder, Locali
     date_ = new DateField(dateOrder, this);
     date_->setObjectName(QStringLiteral("202"));
     date_->Show(input_.second.birthTime);
-    months_ = new IntegerRangeField(kTransitMonthsField, this);
+    months_ = MakeIntegerField(kTransitMonthsField, this);
     months_->setObjectName(QStringLiteral("203"));
     months_->Show(input_.months);
 

@@ -4,9 +4,9 @@
 #include <QPushButton>
 
 #include "engine/ChartEngine.h"
+#include "engine/text/ui/IntegerRangeField.h"
 #include "platform/AnsiText.h"
 #include "settings/OrbGrid.h"
-#include "settings/ui/RangeField.h"
 #include "ui/DialogControls.h"
 
 namespace velmora {
@@ -46,7 +46,7 @@ OrbsDialog::OrbsDialog(const Options& options, QWidget* parent)
         label->setGeometry(kRowLabelX, first.y, kRowLabelWidth, first.height);
     }
     for (const OrbField& field : OrbFields()) {
-        auto* edit = new RangeField(kOrbFieldLimit, kOrbRange, this);
+        auto* edit = new IntegerRangeField(kOrbFieldLimit, kOrbRange, EmptyText::kKept, this);
         edit->setObjectName(QString::number(field.id));
         edit->setGeometry(field.x, field.y, field.width, field.height);
         edit->setText(QString::number(buffer_.Orb(field.point, field.kind)));

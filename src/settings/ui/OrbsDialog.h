@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-class RangeField;
+class IntegerRangeField;
 
 // "Orbs" (resource OPT_ORBS): a grid of 130 orb fields, one per aspect kind (column) and
 // point 1..13 (row), each taking a whole number of degrees from 0 to 20.
@@ -25,7 +25,7 @@ private:
     struct Field {
         int kind{0};
         int point{0};
-        RangeField* edit{nullptr};
+        IntegerRangeField* edit{nullptr};
     };
 
     Options buffer_;
