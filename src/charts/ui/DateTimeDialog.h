@@ -1,14 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 #include "charts/SecondChart.h"
 #include "charts/ui/SecondChartFields.h"
 
 namespace velmora {
-
-class DateField;
-class TimeField;
 
 // The "Date and time" dialog (resource "DATETIME") of the comparison with a day and of the
 // progression: the second chart's date, time and place.
@@ -26,8 +24,7 @@ public slots:
 
 private:
     DateTimeInput input_;
-    DateField* date_{nullptr};
-    TimeField* time_{nullptr};
+    std::unique_ptr<MomentFields> moment_;
     SecondChartLocalityField* locality_{nullptr};
 };
 

@@ -3,11 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include "engine/text/EntryFields.h"
-#include "engine/text/ui/DateField.h"
 #include "engine/text/ui/RealField.h"
-#include "engine/text/ui/TimeField.h"
-#include "platform/AnsiText.h"
 #include "ui/DialogControls.h"
 
 namespace velmora {
@@ -17,12 +13,8 @@ PrevisionsDialog::PrevisionsDialog(const PrevisionsInput& input, int dateOrder, 
     setObjectName(QStringLiteral("PREVISIONS"));
     setWindowTitle(QStringLiteral("Previsions"));
 
-    date_ = new DateField(dateOrder, this);
-    date_->setObjectName(QStringLiteral("101"));
-    date_->Show(input_.second.birthTime);
-    time_ = new TimeField(this);
-    time_->setObjectName(QStringLiteral("102"));
-    time_->Show(input_.second.birthTime);
+    auto* grid = new QGridLayout(this);
+    moment_ = std::make_unique<MomentFields>(grid, input_.second.birthTime, dateOrder, this);
     step_ = new RealField(kPrevisionStepWidth, kPrevisionStepDecimals, this);
     step_->setObjectName(QStringLiteral("103"));
     step_->Show(input_.step);
@@ -30,11 +22,6 @@ PrevisionsDialog::PrevisionsDialog(const PrevisionsInput& input, int dateOrder, 
     steps_->setObjectName(QStringLiteral("104"));
     steps_->Show(input_.steps);
 
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(FromAnsi(DateLabel(dateOrder)), this), 0, 0);
-    grid->addWidget(date_, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Time 0.0 - 23.59"), this), 1, 0);
-    grid->addWidget(time_, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("Step = dd.hh"), this), 2, 0);
     grid->addWidget(step_, 2, 1);
     grid->addWidget(new QLabel(QStringLiteral("Number steps"), this), 3, 0);
@@ -44,8 +31,7 @@ PrevisionsDialog::PrevisionsDialog(const PrevisionsInput& input, int dateOrder, 
 
 void PrevisionsDialog::accept() {
     // The step field has no check of its own; the others run in the order they were made.
-    if (!date_->AcceptCheck(input_.second.birthTime)) return;
-    if (!time_->AcceptCheck(input_.second.birthTime)) return;
+    if (!moment_->AcceptCheck(input_.second.birthTime)) return;
     if (!steps_->AcceptCheck()) return;
     input_.step = step_->Read();
     input_.steps = steps_->Read();

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 #include "charts/SecondChart.h"
 #include "charts/ui/SecondChartFields.h"
 
 namespace velmora {
 
-class DateField;
-class TimeField;
 class RealField;
 
 // The "Previsions" dialog (resource "PREVISIONS"): the first moment, the step between two
@@ -26,8 +25,7 @@ public slots:
 
 private:
     PrevisionsInput input_;
-    DateField* date_{nullptr};
-    TimeField* time_{nullptr};
+    std::unique_ptr<MomentFields> moment_;
     RealField* step_{nullptr};
     IntegerRangeField* steps_{nullptr};
 };

@@ -1,14 +1,39 @@
 #include "charts/ui/SecondChartFields.h"
 
 #include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 
+#include "engine/text/EntryFields.h"
 #include "engine/text/FileError.h"
+#include "engine/text/ui/DateField.h"
 #include "engine/text/ui/FileErrorBox.h"
+#include "engine/text/ui/TimeField.h"
 #include "places/Locality.h"
 #include "platform/AnsiText.h"
 
 namespace velmora {
+
+MomentFields::MomentFields(QGridLayout* grid, const DateTimeBlock& shown, int dateOrder,
+                           QWidget* dialog) {
+    date_ = new DateField(dateOrder, dialog);
+    date_->setObjectName(QStringLiteral("101"));
+    date_->Show(shown);
+    time_ = new TimeField(dialog);
+    time_->setObjectName(QStringLiteral("102"));
+    time_->Show(shown);
+    auto* dateLabel = new QLabel(FromAnsi(DateLabel(dateOrder)), dialog);
+    dateLabel->setObjectName(QStringLiteral("201"));
+    grid->addWidget(dateLabel, 0, 0);
+    grid->addWidget(date_, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Time 0.0 - 23.59"), dialog), 1, 0);
+    grid->addWidget(time_, 1, 1);
+}
+
+bool MomentFields::AcceptCheck(DateTimeBlock& moment) {
+    return date_->AcceptCheck(moment) && time_->AcceptCheck(moment);
+}
 
 IntegerRangeField* MakeIntegerField(IntegerFieldLimits limits, QWidget* parent) {
     return new IntegerRangeField(limits.width, IntegerRange{limits.minimum, limits.maximum},

@@ -2,12 +2,31 @@
 
 #include <QLineEdit>
 
+class QGridLayout;
+
 #include "charts/SecondChart.h"
 #include "engine/ChartRecord.h"
 #include "engine/text/ui/IntegerRangeField.h"
 #include "places/ui/LocalityValidator.h"
 
 namespace velmora {
+
+class DateField;
+class TimeField;
+
+// The date (control 101) and time (102) of a second chart's moment with their labels (the date
+// label is control 201), in the first two rows of the dialog's grid.
+class MomentFields {
+public:
+    MomentFields(QGridLayout* grid, const DateTimeBlock& shown, int dateOrder, QWidget* dialog);
+    // The checks of the two fields on OK, date first: true when both may be kept, the moment
+    // then holding what they show.
+    bool AcceptCheck(DateTimeBlock& moment);
+
+private:
+    DateField* date_{nullptr};
+    TimeField* time_{nullptr};
+};
 
 // An integer field of the second-chart dialogs: its width and range from the limits; an empty
 // text is refused.
