@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchCharts.h"
 #include "engine/Aspects.h"
 #include "engine/ChartEngine.h"
 
@@ -9,12 +10,7 @@ namespace {
 // The aspect search and strengths of one chart with every point and every kind in use, the
 // heaviest setting the options allow (the aspects report runs this once per window).
 void BM_AspectListAllKinds(benchmark::State& state) {
-    ChartRecord record;
-    record.birthTime = {1990, 6, 15, 14, 30, 0};
-    record.timeShift = 7.00;
-    record.longitude = 122.20;
-    record.latitude = 47.37;
-    ComputeChart(record);
+    const ChartRecord record = ComputedSeattleChart();
     AspectSettings settings;
     settings.aspectKinds = 10;
     for (int p = 1; p <= 24; ++p) settings.pointAspected[p] = 1;

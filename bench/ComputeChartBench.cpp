@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "BenchCharts.h"
 #include "engine/ChartEngine.h"
 #include "engine/Ephemeris.h"
 
@@ -20,15 +21,6 @@ void SetBirth(ChartRecord& record, int step) {
     record.birthTime.minute = static_cast<int16_t>(minutes % 60);
     record.houseSystem = static_cast<uint8_t>(step % 4);
     record.sidereal = static_cast<uint8_t>(step % 2);
-}
-
-ChartRecord SeattleBirth() {
-    ChartRecord record;
-    record.birthTime = {1990, 6, 15, 14, 30, 0};
-    record.timeShift = 7.00;
-    record.longitude = 122.20;
-    record.latitude = 47.37;
-    return record;
 }
 
 // One full chart per iteration with the classic model.

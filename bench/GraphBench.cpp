@@ -3,11 +3,10 @@
 // small fraction of the clock's 200 ms timer period.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
-#include "engine/ChartEngine.h"
+#include "BenchCharts.h"
 #include "graphics/ChartGraph.h"
 #include "graphics/ClockGraph.h"
 #include "graphics/RecordingCanvas.h"
@@ -16,32 +15,6 @@
 
 namespace velmora {
 namespace {
-
-// Fonts need a GUI application; the benchmarks run without a display.
-void EnsureGuiApplication() {
-    if (QGuiApplication::instance() != nullptr) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "velmora-bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
-
-Options BenchOptions() {
-    Options options;
-    SetDefaults(options, "/tmp");
-    return options;
-}
-
-ChartRecord SeattleChart() {
-    ChartRecord record;
-    record.birthTime = DateTimeBlock{1990, 6, 15, 14, 30, 0};
-    record.timeShift = 7.0;
-    record.longitude = 122.20;
-    record.latitude = 47.37;
-    ComputeChart(record);
-    return record;
-}
 
 void Replay(const ChartGraph& graph, const Options& options, QImage& image) {
     QPainter painter(&image);
@@ -52,7 +25,7 @@ void Replay(const ChartGraph& graph, const Options& options, QImage& image) {
 
 void BM_WheelBuild(benchmark::State& state) {
     const Options options = BenchOptions();
-    const ChartRecord record = SeattleChart();
+    const ChartRecord record = ComputedSeattleChart();
     for (auto _ : state) {
         ChartGraph wheel(record, options);
         benchmark::DoNotOptimize(wheel.Items().Size());
@@ -62,7 +35,7 @@ BENCHMARK(BM_WheelBuild);
 
 void BM_WheelReplayRecording(benchmark::State& state) {
     const Options options = BenchOptions();
-    const ChartGraph wheel(SeattleChart(), options);
+    const ChartGraph wheel(ComputedSeattleChart(), options);
     for (auto _ : state) {
         RecordingCanvas canvas;
         wheel.Draw(canvas, SquareMapping(800, 800), options);
@@ -74,7 +47,7 @@ BENCHMARK(BM_WheelReplayRecording);
 void BM_WheelReplay800(benchmark::State& state) {
     EnsureGuiApplication();
     const Options options = BenchOptions();
-    const ChartGraph wheel(SeattleChart(), options);
+    const ChartGraph wheel(ComputedSeattleChart(), options);
     QImage image(800, 800, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) Replay(wheel, options, image);
 }
@@ -83,7 +56,7 @@ BENCHMARK(BM_WheelReplay800)->Unit(benchmark::kMicrosecond);
 void BM_ClockTick800(benchmark::State& state) {
     EnsureGuiApplication();
     const Options options = BenchOptions();
-    ClockGraph clock(SeattleChart(), 60, options);
+    ClockGraph clock(ComputedSeattleChart(), 60, options);
     QImage image(800, 800, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         clock.Build(options);  // computes the chart of the moment, builds, moves on

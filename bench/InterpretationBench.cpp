@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchCharts.h"
 #include "engine/ChartEngine.h"
 #include "reports/InterpretationBuilder.h"
 #include "reports/LineSink.h"
@@ -25,11 +26,7 @@ void BM_ComposeInterpretation(benchmark::State& state) {
     SetDefaults(options, dir.string());
     SetFieldText(options.analysisFiles[0], (dir / "analyse").string());
 
-    ChartRecord record;
-    record.birthTime = {1990, 6, 15, 14, 30, 0};
-    record.timeShift = 7.00;
-    record.longitude = 122.20;
-    record.latitude = 47.37;
+    ChartRecord record = SeattleBirth();
     record.sex = 1;
     ComputeChart(record);
 

@@ -3,12 +3,11 @@
 // well inside one frame (16 ms). The transit data of the year is computed once, outside.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
+#include "BenchCharts.h"
 #include "charts/CivilMinutes.h"
-#include "engine/ChartEngine.h"
 #include "graphics/BiWheelGraph.h"
 #include "graphics/TransitGraph.h"
 #include "platform/GraphRenderer.h"
@@ -20,31 +19,6 @@
 namespace velmora {
 namespace {
 
-void EnsureGui() {
-    if (QGuiApplication::instance() != nullptr) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "velmora-bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
-
-Options DefaultOptions() {
-    Options options;
-    SetDefaults(options, "/tmp");
-    return options;
-}
-
-ChartRecord Chart(DateTimeBlock time) {
-    ChartRecord record;
-    record.birthTime = time;
-    record.timeShift = 7.0;
-    record.longitude = 122.20;
-    record.latitude = 47.37;
-    ComputeChart(record);
-    return record;
-}
-
 void Paint(const ChartGraph& graph, const Options& options, QImage& image) {
     QPainter painter(&image);
     const GraphPicture picture = PictureOf(graph, options);
@@ -52,10 +26,10 @@ void Paint(const ChartGraph& graph, const Options& options, QImage& image) {
 }
 
 void BM_BiWheelBuildAndPaint800(benchmark::State& state) {
-    EnsureGui();
-    const Options options = DefaultOptions();
-    const ChartRecord natal = Chart({1990, 6, 15, 14, 30, 0});
-    const ChartRecord transit = Chart({2026, 12, 13, 12, 0, 0});
+    EnsureGuiApplication();
+    const Options options = BenchOptions();
+    const ChartRecord natal = ComputedSeattleChart({1990, 6, 15, 14, 30, 0});
+    const ChartRecord transit = ComputedSeattleChart({2026, 12, 13, 12, 0, 0});
     AspectList cross;
     for (const CrossAspect& a : FindCrossAspects(natal, transit, AspectSettingsOf(options)))
         cross.push_back(AspectEntry{a.first, a.second, a.kind, a.distance, a.strength});
@@ -69,9 +43,9 @@ void BM_BiWheelBuildAndPaint800(benchmark::State& state) {
 BENCHMARK(BM_BiWheelBuildAndPaint800)->Unit(benchmark::kMillisecond);
 
 void BM_TransitGraphYearBuildAndPaint(benchmark::State& state) {
-    EnsureGui();
-    const Options options = DefaultOptions();
-    const ChartRecord natal = Chart({1990, 6, 15, 14, 30, 0});
+    EnsureGuiApplication();
+    const Options options = BenchOptions();
+    const ChartRecord natal = ComputedSeattleChart({1990, 6, 15, 14, 30, 0});
     TransitQuery query;
     query.fromUtMinute = LocalToUtMinute(MinutesOf(DateTimeBlock{2026, 1, 1, 0, 0, 0}), 7.0);
     query.toUtMinute = query.fromUtMinute + 365LL * 1440;
